@@ -13,7 +13,7 @@ TEST(Math, LookingAlongXPutsRightOnNegativeZ) {
 }
 
 TEST(Math, EulerAnglesComeBackAsTheSameRotation) {
-    for (const Vec3 angles : {Vec3{10, 20, 30}, Vec3{-40, 200, 359}, Vec3{90, 30, 10}, Vec3{-90, 0, 45}}) {
+    for (const Vec3& angles : {Vec3{10, 20, 30}, Vec3{-40, 200, 359}, Vec3{90, 30, 10}, Vec3{-90, 0, 45}}) {
         const Quat rotation = FromEuler(angles);
         EXPECT_NEAR(std::abs(glm::dot(FromEuler(ToEuler(rotation)), rotation)), 1, 1e-5f);
     }
