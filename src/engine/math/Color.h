@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/types/Describe.h"
 #include "engine/Engine.h"
 
 namespace Engine {
@@ -28,6 +29,8 @@ struct Color {
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
     bool operator==(const Color&) const = default;
+
+    DESCRIBE(Color, (), r, g, b, a)
 };
 
 }  // namespace Engine
