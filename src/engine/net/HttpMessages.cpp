@@ -1,0 +1,25 @@
+#include "engine/net/HttpMessages.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Engine {
+
+std::string_view HttpRequest::Header(std::string_view name) const {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const auto& [key, value] : headers) {
+        if (std::ranges::equal(key, name, {}, lower, lower)) return value;
+    }
+    return {};
+}
+
+std::string HttpResponse::ErrorText() const {
+    return IsHttpError() ? "HTTP " + std::to_string(status) : failure;
+}
+
+float HttpProgress::Fraction() const {
+    if (totalBytes <= 0) return 0;
+    return std::min(1.0f, static_cast<float>(receivedBytes) / static_cast<float>(totalBytes));
+}
+
+}  // namespace Engine
