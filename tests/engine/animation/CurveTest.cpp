@@ -11,7 +11,7 @@ namespace {
 
 TEST(Curve, FollowsItsSlopesBetweenKeysAndHoldsItsEnds) {
     const Curve line = Curve::Linear(1, 10, 3, 20);
-    for (const Vec2 point : {Vec2{0, 10}, {1, 10}, {1.5f, 12.5f}, {3, 20}, {9, 20}}) {
+    for (const Vec2& point : {Vec2{0, 10}, {1, 10}, {1.5f, 12.5f}, {3, 20}, {9, 20}}) {
         EXPECT_FLOAT_EQ(line.Evaluate(point.x), point.y);
     }
     const Curve square{{{0, 0, 0, 0}, {2, 4, 4, 4}}};
