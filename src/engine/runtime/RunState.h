@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <type_traits>
+
+#include "engine/Engine.h"
+
+namespace Engine {
+
+/// A part of the engine with work to do at fixed points of every frame. It joins the frame when `RunState` first makes
+/// it, so one that is never used costs nothing. An error that leaves a hook is logged and the frame goes on.
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+
+    /// The hooks, in frame order. Those marked * also run while the app is paused.
+    virtual void OnInput() {}  // *
+    virtual void OnResults() {}
+    virtual void OnPhysicsStep() {}  // after the components' own step
+    virtual void OnPointer() {}      // *
+    virtual void OnAnimate() {}      // after the components' `OnFrame` and the routines
+    virtual void OnCameras() {}
+    virtual void OnHostFrame() {}  // * the phone's own surface
+    virtual void OnLayout() {}     // *
+    virtual void OnDraw() {}       // *
+};
+
+namespace Detail {
+
+struct StateSlot {
+    std::atomic<void*> state;
+    void* (*create)();
+    void (*destroy)(void* state);
+    Subsystem* (*asSubsystem)(void* state);
+};
+
+template <class T>
+inline constinit StateSlot stateSlot{nullptr, []() -> void* { return new T(); },
+                                     [](void* state) { delete static_cast<T*>(state); },
+                                     []([[maybe_unused]] void* state) -> Subsystem* {
+                                         if constexpr (std::is_base_of_v<Subsystem, T>) return static_cast<T*>(state);
+                                         return nullptr;
+                                     }};
+
+void* CreateState(StateSlot& slot);
+
+}  // namespace Detail
+
+/// The one `T` of this run: what would otherwise be a static. It is made at first use and destroyed with the `Runtime`,
+/// after every scene object and in reverse order of creation, so a new `Runtime` starts as a new process would.
+/// Raises `InvalidOperationError` when there is no `Runtime`. Any thread may look it up; guarding it is up to `T`.
+template <class T>
+T& RunState() {
+    void* state = Detail::stateSlot<T>.state.load(std::memory_order_acquire);
+    return *static_cast<T*>(state ? state : Detail::CreateState(Detail::stateSlot<T>));
+}
+
+/// The same without making it: null before the first use and after its end.
+template <class T>
+T* FindRunState() {
+    return static_cast<T*>(Detail::stateSlot<T>.state.load(std::memory_order_acquire));
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include "engine/runtime/ThreadPool.h"
+
+#include "engine/runtime/Guarded.h"
+#include "engine/runtime/RunState.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kThreads = 2;
+
+}  // namespace
+
+void ThreadPool::Run(std::function<void()> work) {
+    auto& pool = RunState<ThreadPool>();
+    const std::lock_guard lock(pool.mutex_);
+    pool.queue_.push_back(std::move(work));
+    pool.changed_.notify_all();
+}
+
+ThreadPool::ThreadPool() {
+    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+ThreadPool::~ThreadPool() {
+    Stop();
+}
+
+void ThreadPool::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+void ThreadPool::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+    threads_.clear();
+}
+
+void ThreadPool::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::function<void()> work = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        lock.unlock();
+        Guarded(typeid(ThreadPool), work);
+        work = nullptr;
+        lock.lock();
+        --busy_;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace Engine
