@@ -37,4 +37,19 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
+Rect Rect::Around(std::span<const Vec2> points) {
+    Vec2 low = points.front();
+    Vec2 high = low;
+    for (const Vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high - low};
+}
+
+Rect Rect::Intersection(const Rect& other) const {
+    const Vec2 low = glm::max(min, other.min);
+    return {low, glm::max(glm::min(Max(), other.Max()) - low, 0.0f)};
+}
+
 }  // namespace Engine

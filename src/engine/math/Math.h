@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -50,8 +51,16 @@ struct Rect {
     Vec2 min;
     Vec2 size;
 
+    /// The smallest one that holds all of `points`, of which there is at least one.
+    static Rect Around(std::span<const Vec2> points);
+
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
+    /// From 0 to 3: bottom left, bottom right, top left, top right.
+    Vec2 Corner(int index) const { return min + size * Vec2(index & 1, index >> 1); }
+    /// Also true for a size that is not a number.
+    bool IsEmpty() const { return !(size.x > 0 && size.y > 0); }
+    Rect Intersection(const Rect& other) const;
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < Max().x && point.y < Max().y;
     }
