@@ -1,14 +1,14 @@
 #include "engine/net/HttpMessages.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "base/text/Strings.h"
 
 namespace Engine {
 
 std::string_view HttpRequest::Header(std::string_view name) const {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& [key, value] : headers) {
-        if (std::ranges::equal(key, name, {}, lower, lower)) return value;
+        if (EqualsIgnoreCase(key, name)) return value;
     }
     return {};
 }

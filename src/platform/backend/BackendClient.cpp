@@ -1,0 +1,162 @@
+#include "platform/backend/BackendClient.h"
+
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "base/json/Json.h"
+#include "engine/net/Http.h"
+
+namespace Platform::Backend {
+namespace {
+
+constexpr std::size_t kMaxReplyBytes = 4 << 20;
+
+struct Envelope {
+    int code = 0;
+    Base::RawJson data;
+    std::optional<ErrorCode> errorCode;
+    std::string errorMessage;
+    DESCRIBE(Envelope, (), code, data, errorCode, errorMessage)
+};
+
+struct LoginReply : LoginResult {
+    std::string SessionTicket;
+    DESCRIBE(LoginReply, (LoginResult), SessionTicket)
+};
+
+BackendError Unavailable(std::string message) {
+    return {ErrorCode::ServiceUnavailable, std::move(message)};
+}
+
+template <class Result>
+std::variant<Result, BackendError> ReadReply(const Engine::HttpResponse& response) {
+    if (response.IsNetworkError()) return Unavailable(response.failure);
+    std::string problem = "it holds neither data nor an error";
+    try {
+        const auto envelope = Base::Json::Read<Envelope>(response.body);
+        if (envelope.errorCode) return BackendError{*envelope.errorCode, envelope.errorMessage};
+        if (response.status == 200 && envelope.code == 200 && !envelope.data.text.empty()) {
+            return Base::Json::Read<Result>(envelope.data.text);
+        }
+    } catch (const Base::Json::ParseError& error) {
+        problem = error.Message();
+    }
+    return Unavailable(fmt::format("Unreadable reply (HTTP {}): {}", response.status, problem));
+}
+
+}  // namespace
+
+template <class Request, class Result>
+void BackendClient::Call(std::string_view operation, const Request& request, OnResult<Result> onResult,
+                         OnError onError) {
+    std::string root = endpoint_.empty() ? fmt::format("https://{}.playfabapi.com", titleId_) : endpoint_;
+    if (root.ends_with('/')) root.pop_back();
+
+    Engine::HttpRequest http{.method = "POST",
+                             .url = fmt::format("{}/Client/{}", root, operation),
+                             .headers = {{"Content-Type", "application/json"}},
+                             .body = Base::Json::Write(request),
+                             .timeoutSeconds = kTimeoutSeconds,
+                             .maxReplyBytes = kMaxReplyBytes};
+    if (IsLoggedIn() && !std::is_same_v<Result, LoginReply>)
+        http.headers.emplace_back("X-Authorization", sessionTicket_);
+
+    Engine::Http::Send(std::move(http), [onResult, onError](const Engine::HttpResponse& response) {
+        const auto reply = ReadReply<Result>(response);
+        if (const auto* error = std::get_if<BackendError>(&reply)) return onError(*error);
+        onResult(std::get<Result>(reply));
+    });
+}
+
+template <class Request>
+void BackendClient::Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult,
+                          OnError onError) {
+    const OnResult<LoginReply> openSession = Bind([this, onResult, onError](const LoginReply& reply) {
+        if (reply.SessionTicket.empty()) return onError(Unavailable("The login's reply holds no session ticket"));
+        sessionTicket_ = reply.SessionTicket;
+        onResult(LoginResult(reply));
+    });
+    Call(operation, request, openSession, onError);
+}
+
+void BackendClient::LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult,
+                                      OnError onError) {
+    Login("LoginWithCustomID", request, onResult, onError);
+}
+
+void BackendClient::LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult,
+                                      OnError onError) {
+    Login("LoginWithFacebook", request, onResult, onError);
+}
+
+void BackendClient::UnlinkFacebookAccount(OnResult<> onResult, OnError onError) {
+    Call("UnlinkFacebookAccount", EmptyRecord{}, onResult, onError);
+}
+
+void BackendClient::LinkCustomID(const LinkCustomIdRequest& request, OnResult<> onResult, OnError onError) {
+    Call("LinkCustomID", request, onResult, onError);
+}
+
+void BackendClient::LinkFacebookAccount(const LinkFacebookRequest& request, OnResult<> onResult, OnError onError) {
+    Call("LinkFacebookAccount", request, onResult, onError);
+}
+
+void BackendClient::LinkAndroidDeviceID(const LinkAndroidDeviceRequest& request, OnResult<> onResult, OnError onError) {
+    Call("LinkAndroidDeviceID", request, onResult, onError);
+}
+
+void BackendClient::LinkIOSDeviceID(const LinkIosDeviceRequest& request, OnResult<> onResult, OnError onError) {
+    Call("LinkIOSDeviceID", request, onResult, onError);
+}
+
+void BackendClient::UpdateUserTitleDisplayName(const DisplayNameRecord& request, OnResult<DisplayNameRecord> onResult,
+                                               OnError onError) {
+    Call("UpdateUserTitleDisplayName", request, onResult, onError);
+}
+
+void BackendClient::GetPlayerProfile(const PlayerProfileRequest& request, OnResult<PlayerProfileResult> onResult,
+                                     OnError onError) {
+    Call("GetPlayerProfile", request, onResult, onError);
+}
+
+void BackendClient::GetTitleData(const KeysRequest& request, OnResult<TitleDataResult> onResult, OnError onError) {
+    Call("GetTitleData", request, onResult, onError);
+}
+
+void BackendClient::GetUserData(const KeysRequest& request, OnResult<UserDataResult> onResult, OnError onError) {
+    Call("GetUserData", request, onResult, onError);
+}
+
+void BackendClient::UpdateUserData(const UpdateUserDataRequest& request, OnResult<UpdateUserDataResult> onResult,
+                                   OnError onError) {
+    Call("UpdateUserData", request, onResult, onError);
+}
+
+void BackendClient::UpdatePlayerStatistics(const UpdateStatisticsRequest& request, OnResult<> onResult,
+                                           OnError onError) {
+    Call("UpdatePlayerStatistics", request, onResult, onError);
+}
+
+void BackendClient::GetLeaderboard(const LeaderboardRequest& request, OnResult<LeaderboardResult> onResult,
+                                   OnError onError) {
+    Call("GetLeaderboard", request, onResult, onError);
+}
+
+void BackendClient::GetFriendLeaderboard(const FriendLeaderboardRequest& request, OnResult<LeaderboardResult> onResult,
+                                         OnError onError) {
+    Call("GetFriendLeaderboard", request, onResult, onError);
+}
+
+void BackendClient::GetLeaderboardAroundPlayer(const LeaderboardQuery& request, OnResult<LeaderboardResult> onResult,
+                                               OnError onError) {
+    Call("GetLeaderboardAroundPlayer", request, onResult, onError);
+}
+
+void BackendClient::ExecuteCloudScript(const CloudScriptRequest& request, OnResult<CloudScriptResult> onResult,
+                                       OnError onError) {
+    if (!IsLoggedIn()) throw NotLoggedInError("Must be logged in to run a cloud function");
+    Call("ExecuteCloudScript", request, onResult, onError);
+}
+
+}  // namespace Platform::Backend

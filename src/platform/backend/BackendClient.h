@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/errors/Error.h"
+#include "base/lifetime/Tracked.h"
+#include "platform/backend/AccountRecords.h"
+#include "platform/backend/BackendError.h"
+#include "platform/backend/DataRecords.h"
+#include "platform/backend/LeaderboardRecords.h"
+
+namespace Platform::Backend {
+
+struct NotLoggedInError : Base::ErrorKind<NotLoggedInError, Base::InvalidOperationError> {
+    using ErrorKind::ErrorKind;
+};
+
+template <class Result = EmptyRecord>
+using OnResult = std::function<void(const Result&)>;
+using OnError = std::function<void(const BackendError&)>;
+
+/// The game backend's REST operations, and the session that a login opens. The app shares one client:
+/// `Engine::RunState<BackendClient>()`. Every operation ends in exactly one of its two callbacks, on the main thread
+/// in a later frame, whatever the server sends or fails to send. Nothing is retried.
+class BackendClient : public Base::Tracked {
+public:
+    static constexpr double kTimeoutSeconds = 15;
+
+    /// The address that "/Client/<operation>" is added to. Without one, that of the title on the hosted service.
+    void SetEndpoint(std::string endpoint) { endpoint_ = std::move(endpoint); }
+    void SetTitleId(std::string titleId) { titleId_ = std::move(titleId); }
+
+    /// Whether a login's ticket is held. It is kept in memory only.
+    bool IsLoggedIn() const { return !sessionTicket_.empty(); }
+    void ForgetAllCredentials() { sessionTicket_.clear(); }
+
+    void LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError);
+    void LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError);
+
+    void LinkCustomID(const LinkCustomIdRequest& request, OnResult<> onResult, OnError onError);
+    void LinkFacebookAccount(const LinkFacebookRequest& request, OnResult<> onResult, OnError onError);
+    void UnlinkFacebookAccount(OnResult<> onResult, OnError onError);
+    void LinkAndroidDeviceID(const LinkAndroidDeviceRequest& request, OnResult<> onResult, OnError onError);
+    void LinkIOSDeviceID(const LinkIosDeviceRequest& request, OnResult<> onResult, OnError onError);
+
+    void UpdateUserTitleDisplayName(const DisplayNameRecord& request, OnResult<DisplayNameRecord> onResult,
+                                    OnError onError);
+    void GetPlayerProfile(const PlayerProfileRequest& request, OnResult<PlayerProfileResult> onResult, OnError onError);
+
+    void GetTitleData(const KeysRequest& request, OnResult<TitleDataResult> onResult, OnError onError);
+    void GetUserData(const KeysRequest& request, OnResult<UserDataResult> onResult, OnError onError);
+    void UpdateUserData(const UpdateUserDataRequest& request, OnResult<UpdateUserDataResult> onResult, OnError onError);
+
+    void UpdatePlayerStatistics(const UpdateStatisticsRequest& request, OnResult<> onResult, OnError onError);
+    void GetLeaderboard(const LeaderboardRequest& request, OnResult<LeaderboardResult> onResult, OnError onError);
+    void GetFriendLeaderboard(const FriendLeaderboardRequest& request, OnResult<LeaderboardResult> onResult,
+                              OnError onError);
+    void GetLeaderboardAroundPlayer(const LeaderboardQuery& request, OnResult<LeaderboardResult> onResult,
+                                    OnError onError);
+
+    /// Without a login this one throws `NotLoggedInError` and sends nothing; the others leave the refusal to the
+    /// server. A function that failed is a result, with its `Error` set.
+    void ExecuteCloudScript(const CloudScriptRequest& request, OnResult<CloudScriptResult> onResult, OnError onError);
+
+private:
+    template <class Request, class Result>
+    void Call(std::string_view operation, const Request& request, OnResult<Result> onResult, OnError onError);
+    template <class Request>
+    void Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult, OnError onError);
+
+    std::string endpoint_;
+    std::string titleId_;
+    std::string sessionTicket_;
+};
+
+}  // namespace Platform::Backend
