@@ -1,0 +1,53 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/input/InputSystem.h"
+#include "engine/runtime/RunState.h"
+
+namespace Engine::Input {
+namespace {
+
+const InputFrame& Now() {
+    return RunState<InputSystem>().Current();
+}
+
+}  // namespace
+
+void Send(Action action) {
+    RunState<InputSystem>().Send(std::move(action));
+}
+
+Vec2 PointerPosition() {
+    return Now().position;
+}
+
+Vec2 PointerPressPosition() {
+    return Now().pressPosition;
+}
+
+bool PointerWentDown() {
+    return Now().wentDown;
+}
+
+bool PointerWentUp() {
+    return Now().wentUp;
+}
+
+bool PointerHeld() {
+    return Now().held;
+}
+
+Vec2 WheelDelta() {
+    return Now().wheel;
+}
+
+bool KeyWentDown(Key key) {
+    return std::ranges::count(Now().keysDown, key) > 0;
+}
+
+std::span<const Keystroke> Keystrokes() {
+    return Now().keystrokes;
+}
+
+}  // namespace Engine::Input

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+
+#include "engine/math/Math.h"
+
+namespace Engine {
+
+/// The keys the app answers to. Whatever types a character arrives as text instead.
+enum class Key {
+    Backspace = 8,
+    Tab = 9,
+    Enter = 13,
+    Escape = 27,  ///< the phone's back key
+    Delete = 127,
+    Left,
+    Right,
+    Home,
+    End,
+    SelectAll,  ///< this and the following are the desktop's shortcuts
+    Copy,
+    Cut,
+    Paste,
+};
+
+/// What the player did since the last frame. The mouse's main button and the first finger are the one pointer; its
+/// positions are screen pixels from the bottom left. Main thread only.
+namespace Input {
+
+// clang-format off
+struct PointerMove { Vec2 position; };
+struct PointerPress { Vec2 position; };
+struct PointerRelease { Vec2 position; };
+struct WheelTurn { Vec2 notches; };
+struct KeyPress { Key key; bool isRepeat = false; };
+struct TextEntry { std::string text; };
+// clang-format on
+
+using Action = std::variant<PointerMove, PointerPress, PointerRelease, WheelTurn, KeyPress, TextEntry>;
+
+/// Queues an action for the next frame: the window's way in, and a script's. No press is lost. A frame holds at most
+/// one press and then one release; a press that follows a release waits, with all behind it, for the frame after.
+void Send(Action action);
+
+Vec2 PointerPosition();
+/// Where the latest press began.
+Vec2 PointerPressPosition();
+bool PointerWentDown();
+bool PointerWentUp();
+/// False in the frame of the release.
+bool PointerHeld();
+
+/// Notches turned in this frame; y is positive away from the player.
+Vec2 WheelDelta();
+
+/// The repeats of a held key do not count.
+bool KeyWentDown(Key key);
+
+/// This frame's keys, repeats included, and its typed UTF-8 text, in the order they came: what a text field applies.
+using Keystroke = std::variant<Key, std::string>;
+std::span<const Keystroke> Keystrokes();
+
+}  // namespace Input
+}  // namespace Engine
