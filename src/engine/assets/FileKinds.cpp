@@ -2,6 +2,9 @@
 
 #include "base/json/Json.h"
 #include "base/types/TypeRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -26,10 +29,23 @@ std::shared_ptr<Asset> LoadText(const std::string&, std::string bytes) {
     return asset;
 }
 
+std::shared_ptr<Asset> LoadSvg(const std::string&, std::string bytes) {
+    return Texture::FromSvg(std::move(bytes));
+}
+
+std::shared_ptr<Asset> LoadBitmap(const std::string&, std::string bytes) {
+    return std::make_shared<Texture>(Bitmap::Decode(bytes));
+}
+
+std::shared_ptr<Asset> LoadSprite(const std::string& path, std::string) {
+    const auto texture = Resources::Load<Texture>(path);
+    return texture ? std::make_shared<Sprite>(texture) : nullptr;
+}
+
 constexpr FileKind kKinds[] = {
-    {".json", LoadConfiguration},
-    {".txt", LoadText},
-    {".csv", LoadText},
+    {".json", LoadConfiguration}, {".txt", LoadText},   {".csv", LoadText},   {".svg", LoadSvg},
+    {".png", LoadBitmap},         {".jpg", LoadBitmap}, {".svg", LoadSprite}, {".png", LoadSprite},
+    {".jpg", LoadSprite},
 };
 
 }  // namespace

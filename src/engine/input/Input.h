@@ -41,7 +41,7 @@ struct TextEntry { std::string text; };
 using Action = std::variant<PointerMove, PointerPress, PointerRelease, WheelTurn, KeyPress, TextEntry>;
 
 /// Queues an action for the next frame: the window's way in, and a script's. No press is lost. A frame holds at most
-/// one press and then one release; a press that follows a release waits, with all behind it, for the frame after.
+/// one press and then one release; what the pointer does after a release waits, with all behind it, for the next.
 void Send(Action action);
 
 Vec2 PointerPosition();

@@ -237,9 +237,9 @@ MeshBuilder& MeshBuilder::Append(const Shape& smooth) {
     for (std::size_t i = 0; i < shape.indices.size(); ++i) {
         const std::size_t corner = i % 3;
         const auto& [position, normal, color, tint] = shape.vertices[shape.indices[mirrored ? i + 2 - 2 * corner : i]];
-        const auto [entry, isNew] = known.try_emplace(
-            {position.x, position.y, position.z, normal.x, normal.y, normal.z, color.r, color.g, color.b, color.a, tint},
-            vertices_.size());
+        const auto [entry, isNew] = known.try_emplace({position.x, position.y, position.z, normal.x, normal.y, normal.z,
+                                                       color.r, color.g, color.b, color.a, tint},
+                                                      vertices_.size());
         if (isNew) {
             vertices_.push_back(
                 {Vec3(placement_ * Vec4(position, 1)), UnitOrZero(normalBasis * normal), color * paint_, tint * tint_});

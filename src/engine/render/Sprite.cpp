@@ -22,8 +22,4 @@ Sprite::Sprite(std::shared_ptr<Texture> picture, Border margins) : texture(std::
     if (!texture) throw ArgumentError("A sprite needs a texture");
 }
 
-std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
-    return std::make_shared<Sprite>(Texture::Load(file));
-}
-
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/assets/Asset.h"
@@ -21,13 +20,10 @@ public:
         bool operator==(const Border&) const = default;
     };
 
-    /// Throws `ArgumentError` without a texture.
+    /// Throws `ArgumentError` without a texture. An SVG may state its border on its root element, as `data-border="24"`
+    /// or `data-border="left bottom right top"`.
     explicit Sprite(std::shared_ptr<Texture> picture);
     Sprite(std::shared_ptr<Texture> picture, Border margins);
-
-    /// As `Texture::Load`. An SVG may state its border on its root element, as `data-border="24"` or
-    /// `data-border="left bottom right top"`.
-    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
 
     Vec2 Size() const { return texture->Size(); }
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/errors/Error.h"
-#include "base/io/Files.h"
 #include "engine/render/PictureHeader.h"
 
 namespace Engine {
@@ -30,12 +29,6 @@ std::shared_ptr<Texture> Texture::FromSvg(std::string document) {
     const auto fits = [](float side) { return side >= 1 && side <= Bitmap::kMaxSide; };
     if (!size || !fits(size->x) || !fits(size->y)) throw FormatError("The SVG document states no usable size");
     return std::shared_ptr<Texture>(new Texture(std::move(document), *size));
-}
-
-std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    std::string content = ReadFile(file);
-    if (file.extension() == ".svg") return FromSvg(std::move(content));
-    return std::make_shared<Texture>(Bitmap::Decode(content));
 }
 
 Bitmap Texture::Rasterize(float scale) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +23,6 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     /// Throws `FormatError` when the document states no usable size.
     static std::shared_ptr<Texture> FromSvg(std::string document);
-    /// An SVG, PNG or JPEG file. Throws `IoError` or `FormatError`.
-    static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
 
     /// In texels; for an SVG, the size it states.
     int Width() const { return width_; }

@@ -1,0 +1,49 @@
+#include "engine/input/InputSystem.h"
+
+namespace Engine {
+
+void InputSystem::OnInput() {
+    if (poll_) poll_();
+
+    frame_ = {.position = frame_.position, .pressPosition = frame_.pressPosition, .held = frame_.held};
+    for (; !queue_.empty(); queue_.pop_front()) {
+        const Input::Action& action = queue_.front();
+        // The frame of a release keeps the place where it happened.
+        const bool movesPointer =
+            std::holds_alternative<Input::PointerPress>(action) || std::holds_alternative<Input::PointerMove>(action);
+        if (frame_.wentUp && movesPointer) break;
+        std::visit([this](const auto& known) { Apply(known); }, action);
+    }
+}
+
+void InputSystem::Apply(const Input::PointerMove& move) {
+    frame_.position = move.position;
+}
+
+void InputSystem::Apply(const Input::PointerPress& press) {
+    if (frame_.held) return;
+    frame_.position = frame_.pressPosition = press.position;
+    frame_.wentDown = frame_.held = true;
+}
+
+void InputSystem::Apply(const Input::PointerRelease& release) {
+    if (!frame_.held) return;
+    frame_.position = release.position;
+    frame_.wentUp = true;
+    frame_.held = false;
+}
+
+void InputSystem::Apply(const Input::WheelTurn& turn) {
+    frame_.wheel += turn.notches;
+}
+
+void InputSystem::Apply(const Input::KeyPress& press) {
+    if (!press.isRepeat) frame_.keysDown.push_back(press.key);
+    frame_.keystrokes.emplace_back(press.key);
+}
+
+void InputSystem::Apply(const Input::TextEntry& entry) {
+    frame_.keystrokes.emplace_back(entry.text);
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/runtime/RunState.h"
+
+namespace Engine {
+
+struct InputFrame {
+    Vec2 position;
+    Vec2 pressPosition;
+    bool wentDown = false;
+    bool wentUp = false;
+    bool held = false;
+    Vec2 wheel;
+    std::vector<Key> keysDown;
+    std::vector<Input::Keystroke> keystrokes;
+};
+
+/// What stands behind `Input`: turns the queued actions into one frame's state.
+class InputSystem final : public Subsystem {
+public:
+    const InputFrame& Current() const { return frame_; }
+    void Send(Input::Action action) { queue_.push_back(std::move(action)); }
+
+    /// `poll` runs first in every frame, so that what it sends counts in that frame.
+    void SetSource(std::function<void()> poll) { poll_ = std::move(poll); }
+
+    void OnInput() override;
+
+private:
+    void Apply(const Input::PointerMove& move);
+    void Apply(const Input::PointerPress& press);
+    void Apply(const Input::PointerRelease& release);
+    void Apply(const Input::WheelTurn& turn);
+    void Apply(const Input::KeyPress& press);
+    void Apply(const Input::TextEntry& entry);
+
+    std::function<void()> poll_;
+    std::deque<Input::Action> queue_;
+    InputFrame frame_;
+};
+
+}  // namespace Engine
