@@ -1,0 +1,78 @@
+#include "engine/canvas/drawing/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+struct Footprint {
+    Rect area;
+    float pixelsPerUnit = 1;
+};
+
+/// None for a rectangle behind the eye, or one that is not a number.
+std::optional<Footprint> Project(const Mat4& toClip, const Rect& bounds, Vec2 screenSize) {
+    std::array<Vec2, 4> pixels;
+    int behind = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec4 clip = toClip * Vec4(bounds.Corner(corner), 0, 1);
+        if (!std::isfinite(clip.x + clip.y + clip.w)) return {};
+        if (clip.w > 0) {
+            pixels[corner] = (Vec2(clip) / clip.w + 1.0f) * 0.5f * screenSize;
+        } else {
+            ++behind;
+        }
+    }
+    if (behind == 4) return {};
+    if (behind > 0) return Footprint{{{}, screenSize}};
+    return Footprint{Rect::Around(pixels), glm::distance(pixels[0], pixels[1]) / bounds.size.x};
+}
+
+}  // namespace
+
+void DrawList::Reset(const Mat4& viewProjection, Vec2 screenSize) {
+    viewProjection_ = viewProjection;
+    screenSize_ = screenSize;
+    for (Batch& batch : batches_) {
+        batch.key = {};
+        batch.textureScale = 0;
+        batch.vertices.clear();
+        batch.covered.clear();
+    }
+    used_ = 0;
+}
+
+bool DrawList::BeginItem(const Key& key, const Mat4& toWorld, const Rect& bounds, float unitsPerTexel) {
+    if (bounds.IsEmpty()) return false;
+    const std::optional<Footprint> footprint = Project(viewProjection_ * toWorld, bounds, screenSize_);
+    if (!footprint) return false;
+    const Rect area = footprint->area.Intersection(key.clip.value_or(Rect{{}, screenSize_}));
+    if (area.IsEmpty()) return false;
+
+    current_ = &BatchFor(key, area);
+    current_->covered.push_back(area);
+    current_->textureScale = std::max(current_->textureScale, footprint->pixelsPerUnit * unitsPerTexel);
+    toWorld_ = toWorld;
+    return true;
+}
+
+void DrawList::AddQuad(const std::array<Vertex, 4>& corners) {
+    for (Vertex corner : corners) {
+        corner.position = toWorld_ * Vec4(corner.position, 1);
+        current_->vertices.push_back(corner);
+    }
+}
+
+DrawList::Batch& DrawList::BatchFor(const Key& key, const Rect& area) {
+    for (std::size_t i = used_; i-- > 0;) {
+        if (batches_[i].key == key) return batches_[i];
+        const auto overlaps = [&](const Rect& other) { return !other.Intersection(area).IsEmpty(); };
+        if (std::ranges::any_of(batches_[i].covered, overlaps)) break;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    batches_[used_].key = key;
+    return batches_[used_++];
+}
+
+}  // namespace Engine

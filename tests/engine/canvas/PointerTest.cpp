@@ -1,0 +1,199 @@
+#include "CanvasTest.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/pointer/Raycast.h"
+#include "engine/canvas/text/TextLayout.h"
+#include "engine/input/Clipboard.h"
+#include "engine/runtime/Application.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+struct Recorder final : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerExitHandler {
+    void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+    void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+    void OnPointerClick(const PointerEvent&) override { heard += "click "; }
+    void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
+    std::string Take() { return std::exchange(heard, {}); }
+
+    std::string heard;
+    DESCRIBE(Recorder, (Component))
+};
+
+class PointerTest : public CanvasTest {
+protected:
+    Button& AddButton(Transform& parent, const std::string& name, Vec2 corner = {100, 100}) {
+        auto& button = Add<Button>(parent, corner, {200, 200}, name);
+        button.onClick.Add([this, name] { clicks += name; });
+        return button;
+    }
+
+    std::string clicks;
+};
+
+TEST_F(PointerTest, EventsRiseFromTheGraphicToItsHandler) {
+    auto& recorder = Add<Recorder>(root, {100, 100}, {200, 200});
+    auto& picture = AddElement<Image>(recorder.GetTransform(), "Picture");
+    user.Tap(picture);
+    EXPECT_EQ(recorder.Take(), "down up click ");
+
+    user.Drag(User::CenterOf(picture), {400, 400});
+    EXPECT_EQ(recorder.Take(), "down exit up ");
+
+    Input::Send(Input::PointerPress{{60, 60}});
+    Input::Send(Input::PointerRelease{{140, 140}});
+    Frames();
+    EXPECT_EQ(recorder.Take(), "down up click ");
+
+    recorder.SetEnabled(false);
+    user.Tap(picture);
+    EXPECT_EQ(recorder.Take(), "");
+}
+
+TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
+    auto& front = Canvas::Create("Front");
+    front.sortingOrder = 1;
+    auto& window = AddElement<CanvasGroup>(front.GetTransform(), "Window");
+    auto& nested = window.Owner().AddComponent<Canvas>();
+    Button& top = AddButton(window.GetTransform(), "T");
+    AddButton(root, "a");
+    Button& later = AddButton(Canvas::Create("Later").GetTransform(), "b");
+
+    const auto tapWith = [&](auto& setting, auto value) {
+        const auto before = std::exchange(setting, value);
+        user.Tap(later);
+        setting = before;
+        return std::exchange(clicks, {});
+    };
+    EXPECT_EQ(tapWith(window.alpha, 0.0f), "T");
+    EXPECT_EQ(tapWith(window.blocksRaycasts, false), "b");
+    EXPECT_EQ(tapWith(window.interactable, false), "");
+    EXPECT_EQ(tapWith(top.interactable, false), "");
+    EXPECT_EQ(tapWith(front.sortingOrder, -1), "b");
+
+    for (const float scale : {0.0f, NAN}) {
+        top.GetTransform().SetLocalScale(Vec3(scale));
+        EXPECT_TRUE(User::CanTap(later));
+    }
+    top.GetTransform().SetLocalScale(Vec3(1));
+    nested.SetEnabled(false);
+    EXPECT_FALSE(User::Sees(top));
+    EXPECT_TRUE(User::CanTap(later));
+    EXPECT_EQ(RaycastCanvases({400, 400}), nullptr);
+}
+
+TEST_F(PointerTest, OnlyThePhonesSurfaceAnswersDuringAPause) {
+    Button& game = AddButton(root, "game");
+    Button& close = AddButton(Canvas::Create("Ad", nullptr, CanvasMode::Phone).GetTransform(), "close", {500, 500});
+    user.Press(User::CenterOf(game));
+    Application::SetPaused(Application::PauseReason::Covered, true);
+    Frames();
+    EXPECT_FALSE(game.IsHeld());
+    user.Release();
+    user.Tap(game);
+    user.Tap(close);
+    EXPECT_EQ(clicks, "close");
+}
+
+TEST_F(PointerTest, SurvivesHandlersThatThrowAndTargetsThatVanish) {
+    Button& button = AddButton(root, "b");
+    button.onClick.Add([] { throw std::runtime_error("broken"); });
+    user.Tap(button);
+    EXPECT_EQ(log.TakeErrors().size(), 1);
+
+    user.Press(User::CenterOf(button));
+    Destroy(button.Owner());
+    Frames();
+    AddButton(root, "other");
+    user.Release();
+    EXPECT_EQ(clicks, "b");
+}
+
+TEST_F(PointerTest, AScrollViewTakesDragsFromItsButtonsAndStopsAtItsEnds) {
+    auto& view = ScrollView::Create("List", root);
+    view.GetRectTransform().Place(Alignment::BottomLeft, {0, 400}, {400, 600});
+    view.content->SetLength(Axis::Vertical, 2000);
+    Button& first = AddButton(*view.content, "first", {100, 1500});
+    Button& clipped = AddButton(*view.content, "clipped", {100, 1100});
+    user.Tap(first);
+    user.Tap(clipped);
+    EXPECT_FALSE(User::Sees(clipped));
+
+    const Vec2 start = User::CenterOf(first);
+    user.Press(start);
+    user.MoveTo(start + Vec2(0, 100));
+    EXPECT_FALSE(first.IsHeld());
+    Seconds(0.5);
+    user.Release();
+    Seconds(0.5);
+    EXPECT_NEAR(view.content->AnchoredPosition().y, 200, 0.1f);
+    EXPECT_EQ(clicks, "first");
+
+    user.Drag(start, start + Vec2(0, 50));
+    Seconds(3);
+    EXPECT_THAT(view.Offset(), testing::AllOf(testing::Gt(450), testing::Lt(700)));
+
+    user.Scroll(view, 100);
+    EXPECT_NEAR(view.Offset(), 1400, 0.1f);
+    view.content->SetLength(Axis::Vertical, 300);
+    Frames();
+    EXPECT_NEAR(view.content->AnchoredPosition().y, 0, 0.1f);
+}
+
+TEST_F(PointerTest, ASliderIsAGaugeUntilItIsMadeInteractable) {
+    auto& slider = Add<Slider>(root, {0, 0}, {400, 100});
+    slider.maxValue = 10;
+    slider.fill = AddElement<Image>(slider.GetTransform(), "Fill");
+    slider.handle = RectTransform::Create("Handle", &slider.GetTransform()).Place(Alignment::Center, {}, {40, 40});
+    slider.SetValue(NAN);
+    user.Tap(slider);
+    EXPECT_EQ(slider.fill->fillAmount, 0);
+
+    slider.interactable = true;
+    user.Tap(Vec2(50, 25));
+    EXPECT_FLOAT_EQ(slider.Value(), 2.5f);
+    EXPECT_FLOAT_EQ(slider.fill->fillAmount, 0.25f);
+    user.Drag({50, 25}, {500, 300});
+    EXPECT_EQ(slider.Value(), 10);
+    EXPECT_THAT(*slider.handle, IsOnScreenAt(190, 15, 20, 20));
+}
+
+TEST_F(PointerTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
+    auto& field = Add<InputField>(root, {0, 0}, {800, 100});
+    field.label = AddElement<Text>(field.GetTransform(), "Label");
+    field.characterLimit = 6;
+    field.SetText("Юля");
+    user.Type("ignored");
+
+    user.Tap(Vec2(390, 25));
+    user.PressKey(Key::Backspace);
+    user.PressKey(Key::Left);
+    user.Type("<b>");
+    EXPECT_EQ(field.GetText(), "Ю<b>л");
+    EXPECT_EQ(field.label->Layout().glyphs.size(), 5);
+    user.Type("😀");
+    user.Tap(Vec2(5, 25));
+    user.PressKey(Key::Backspace);
+    user.PressKey(Key::Delete);
+    EXPECT_EQ(field.GetText(), "<b>л");
+
+    Clipboard::SetText("one\r\ntwo three");
+    user.PressKey(Key::SelectAll);
+    user.PressKey(Key::Paste);
+    user.Tap(Vec2(500, 500));
+    user.PressKey(Key::Backspace);
+    EXPECT_EQ(field.GetText(), "onetwo");
+
+    field.onSubmit.Add([&](const std::string& text) { clicks = text; });
+    field.Focus();
+    user.PressKey(Key::Enter);
+    EXPECT_EQ(clicks, "onetwo");
+}
+
+}  // namespace
+}  // namespace Testing
