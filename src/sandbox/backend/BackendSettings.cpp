@@ -1,0 +1,57 @@
+#include "sandbox/backend/BackendSettings.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "base/io/Files.h"
+#include "base/json/Json.h"
+
+namespace Sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+using Node = nlohmann::json;
+
+template <class Record>
+Record ReadRecord(const fs::path& file) {
+    const std::optional<std::string> text = Base::ReadFile(file);
+    if (!text) throw Base::FileNotFoundError("Cannot read " + file.string());
+    try {
+        return Base::Json::Read<Record>(*text);
+    } catch (const Base::Json::ParseError& error) {
+        throw Base::FormatError(fmt::format("{}: {}", file.string(), error.Message()));
+    }
+}
+
+TitleData LoadTitle(const fs::path& folder, TitleData data) {
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        std::string& text = data[file.path().stem()];
+        Node entry = text.empty() ? Node::object() : Node::parse(text);
+        for (const auto& [key, raw] : ReadRecord<std::map<std::string, Base::RawJson>>(file)) {
+            const Node value = raw.text.empty() ? Node() : Node::parse(raw.text);
+            Node& present = entry[key];
+            if (present.is_array() && value.is_array()) {
+                present.insert(present.end(), value.begin(), value.end());
+            } else {
+                present = value;
+            }
+        }
+        text = entry.dump();
+    }
+    return data;
+}
+
+}  // namespace
+
+BackendSettings BackendSettings::Load(const fs::path& folder) {
+    BackendSettings settings{.socialAccounts = ReadRecord<std::vector<SocialAccount>>(folder / "social.json")};
+    const TitleData& main = settings.titles[kMainTitle] = LoadTitle(folder / "titles" / kMainTitle, {});
+    for (const fs::directory_entry& title : fs::directory_iterator(folder / "titles")) {
+        const std::string id = title.path().filename();
+        if (title.is_directory() && id != kMainTitle) settings.titles[id] = LoadTitle(title, main);
+    }
+    return settings;
+}
+
+}  // namespace Sandbox
