@@ -12,10 +12,15 @@ std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     constexpr std::string_view kUnnamed = "(anonymous namespace)::";
+    constexpr std::string_view kText =
+        "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";
     std::string name;
     for (std::string_view rest = demangled ? demangled.get() : type.name(); !rest.empty();) {
         if (rest.starts_with(kUnnamed)) {
             rest.remove_prefix(kUnnamed.size());
+        } else if (rest.starts_with(kText)) {
+            name += "std.string";
+            rest.remove_prefix(kText.size());
         } else if (rest.starts_with("::")) {
             name += '.';
             rest.remove_prefix(2);
