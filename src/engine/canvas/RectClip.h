@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasElement.h"
+#include "engine/input/Screen.h"
 
 namespace Engine {
 
@@ -8,8 +9,7 @@ namespace Engine {
 class RectClip final : public CanvasElement {
 public:
     void Affect(InheritedLook& look) const override {
-        const Rect own = GetRectTransform().ScreenRect();
-        look.clip = look.clip ? look.clip->Intersection(own) : own;
+        look.clip = look.clip.value_or(Rect{{}, Screen::Size()}).Intersection(GetRectTransform().ScreenRect());
     }
 
 private:
