@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/numbers/Saturating.h"
+#include "engine/input/Clipboard.h"
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Time.h"
 
@@ -28,6 +29,10 @@ std::string RemoveExtention(std::string_view path) {
 
 float Remap(float value, float from1, float to1, float from2, float to2) {
     return from2 + (value - from1) / (to1 - from1) * (to2 - from2);
+}
+
+void CopyToClipboard(const std::string& str) {
+    Clipboard::SetText(str);
 }
 
 Color SetAlpha(Color color, float alpha) {

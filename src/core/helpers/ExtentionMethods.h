@@ -39,6 +39,7 @@ std::string RemoveExtention(std::string_view path);
 /// Carries `value` from the first range over to the second, without clamping.
 float Remap(float value, float from1, float to1, float from2, float to2);
 
+void CopyToClipboard(const std::string& str);
 Color SetAlpha(Color color, float alpha);
 
 /// The quotient, cut to steps of 1 / `precision`; 0 when `b` is 0.

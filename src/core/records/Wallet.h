@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "base/types/Describe.h"
+#include "core/Framework.h"
+
+namespace VantorFramework::SharedData {
+
+/// What the backend reports with every reward.
+struct Wallet {
+    /// The balance of the rewards currency.
+    int rubyCredits = 0;
+    std::string country;
+
+    DESCRIBE(Wallet, (), rubyCredits, country)
+};
+
+}  // namespace VantorFramework::SharedData
