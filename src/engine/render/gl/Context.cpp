@@ -1,0 +1,76 @@
+#include "engine/render/gl/Context.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace Engine::Gl {
+namespace {
+
+/// Leaves room for a title bar.
+constexpr double kShareOfDesktop = 0.92;
+constexpr int kSmallestSide = 120;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw DisplayError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// With no display to reach, SDL falls back to a driver whose windows nobody sees.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+double ScaleToFitDesktop(int width, int height) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || SDL_RectEmpty(&desktop)) return 1;
+    return std::min({1.0, kShareOfDesktop * desktop.w / width, kShareOfDesktop * desktop.h / height});
+}
+
+}  // namespace
+
+Context::Video::Video(bool offScreen) {
+    // With a window, SIGINT and SIGTERM arrive as its quit event. Without one nobody reads events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+    if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) Fail("There is no display to open a window on");
+}
+
+Context::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Context::Context() : video_(true) {
+    Create("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+Context::Context(const Display::Options& options) : video_(false) {
+    if (FellBackToNoDisplay()) throw DisplayError("There is no display to open a window on");
+    const double scale = ScaleToFitDesktop(options.width, options.height);
+    const auto side = [scale](int wanted) { return std::max(static_cast<int>(wanted * scale), kSmallestSide); };
+    Create(options.title.c_str(), side(options.width), side(options.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(Window(), kSmallestSide, kSmallestSide);
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Context::Create(const char* title, int width, int height, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL);
+    if (!window) Fail("OpenGL ES 3 is not available");
+    window_.reset(window, SDL_DestroyWindow);
+
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3 is not available");
+    context_.reset(context, SDL_GL_DeleteContext);
+}
+
+}  // namespace Engine::Gl
