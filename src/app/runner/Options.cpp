@@ -30,7 +30,8 @@ void ReadSize(const std::string& text, Options& options) {
     const auto side = [&](std::string_view digits) {
         const auto value = Base::ParseNumber<int>(digits);
         if (value && *value >= kSmallestSide && *value <= kLargestSide) return *value;
-        throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide));
+        throw CLI::ValidationError(
+            "--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide));
     };
     const std::size_t cross = text.find('x');
     options.width = side(text.substr(0, cross));
@@ -43,8 +44,12 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     Options options{.dataFolder = DefaultDataFolder()};
     CLI::App parser("Morvane Runner: collect your colour, stack it high and kick it far.", "morvane-runner");
     parser.set_version_flag("--version", fmt::format("Morvane Runner {}", Engine::Application::kVersion));
-    parser.add_option("--data-dir", options.dataFolder, "Where progress is kept [$XDG_DATA_HOME/morvane-runner]")->type_name("DIR");
-    parser.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options); }, "The window's size [540x960]")->type_name("WxH");
+    parser.add_option("--data-dir", options.dataFolder, "Where progress is kept [$XDG_DATA_HOME/morvane-runner]")
+        ->type_name("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window's size [540x960]")
+        ->type_name("WxH");
     parser.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
     parser.add_flag("--offline", options.offline, "Play as if there were no network");
     parser.add_option("--sandbox-url", options.sandboxUrl, "Use the web services of a running morvane-sandbox")

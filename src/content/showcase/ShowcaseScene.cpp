@@ -37,7 +37,8 @@ void AddBlocks() {
     for (int i = 0; i < 150; ++i) {
         const int lane = i % 3;
         const int row = i / 3;
-        Place(slab, {3 + row * 0.7f + row / 10 * 5, 0.05f, (lane - 1) * 1.1f}, {.color = kLaneColors[(lane + row / 10) % 3]});
+        Place(slab, {3 + row * 0.7f + row / 10 * 5, 0.05f, (lane - 1) * 1.1f},
+              {.color = kLaneColors[(lane + row / 10) % 3]});
     }
     for (int i = 0; i < 24; ++i) Place(slab, {0.8f, 0.3f + i * 0.11f, 0}, {.color = kLaneColors[1]});
 }
@@ -50,12 +51,15 @@ void AddFigure() {
         figure.At({0.24f, 0.82f, side * 0.2f}, {0, 0, 62}).Capsule(0.055f, 0.6f);
     }
     Place(figure.Build(), {}, {.color = kLaneColors[1], .gloss = 0.5f});
-    Place(MeshBuilder().Disc(0.5f, 0.8f).Build(), {0, 0.01f, 0}, {.color = Color::Hex(0x30285A, 0.35f), .lit = false, .blend = Blend::Transparent});
+    Place(MeshBuilder().Disc(0.5f, 0.8f).Build(), {0, 0.01f, 0},
+          {.color = Color::Hex(0x30285A, 0.35f), .lit = false, .blend = Blend::Transparent});
 }
 
 void AddGate() {
     const Color glass = kLaneColors[2].WithAlpha(0.35f);
-    SceneObject& gate = Place(MeshBuilder().Box({0.05f, 2, 3.6f}).Build(), {12, 1, 0}, {.color = glass, .lit = false, .blend = Blend::Transparent}).Owner();
+    SceneObject& gate = Place(MeshBuilder().Box({0.05f, 2, 3.6f}).Build(), {12, 1, 0},
+                              {.color = glass, .lit = false, .blend = Blend::Transparent})
+                            .Owner();
     auto& sparks = gate.AddComponent<ParticleSystem>();
     sparks.mesh = MeshBuilder().Disc(1, 0.6f, 8).Build();
     sparks.material = Material::Create({.lit = false, .blend = Blend::Transparent});

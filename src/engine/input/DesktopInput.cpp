@@ -25,7 +25,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     if (key.mod & KMOD_CTRL) {
         // On a layout without Latin letters, the shortcuts stay where a Latin one has them.
         const bool isLatin = key.sym < 128;
-        switch (isLatin ? key.sym : SDLK_a + key.scancode - SDL_SCANCODE_A) {
+        switch (isLatin ? key.sym : SDLK_a + (key.scancode - SDL_SCANCODE_A)) {
             case SDLK_a: return Key::SelectAll;
             case SDLK_c: return Key::Copy;
             case SDLK_x: return Key::Cut;

@@ -72,9 +72,7 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: return SetMinimised(false);
             case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                input_->LetGo();
-                return Application::SetFocused(false);
+            case SDL_WINDOWEVENT_FOCUS_LOST: input_->LetGo(); return Application::SetFocused(false);
         }
     }
 

@@ -36,7 +36,8 @@ bool DrawList::Sees(const Mesh& mesh, const Mat4& matrix) const {
 void DrawList::Add(const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, const Surface& surface, Kind kind) {
     const Pass pass = PassOf(surface.blend, kind);
     const float distance = glm::distance(CenterOf(*mesh, matrix), view_->eye);
-    const int group = pass == Pass::Transparent ? 0 : meshNumbers_.try_emplace(mesh.get(), meshNumbers_.size()).first->second;
+    const int group =
+        pass == Pass::Transparent ? 0 : meshNumbers_.try_emplace(mesh.get(), meshNumbers_.size()).first->second;
     // Near opaque things go first, so that what they hide is never shaded.
     const float order = pass == Pass::Opaque ? distance : -distance;
     entries_.push_back({pass, group, order, static_cast<std::uint32_t>(added_.size()), &mesh});

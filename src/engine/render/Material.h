@@ -35,7 +35,9 @@ public:
     static std::shared_ptr<Material> Create(const Surface& surface) { return std::make_shared<Material>(surface); }
 
     /// No material is plain lit white.
-    static Surface SurfaceOf(const std::shared_ptr<Material>& material) { return material ? Surface(*material) : Surface(); }
+    static Surface SurfaceOf(const std::shared_ptr<Material>& material) {
+        return material ? Surface(*material) : Surface();
+    }
 };
 
 }  // namespace Engine

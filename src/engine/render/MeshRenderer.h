@@ -18,7 +18,8 @@ public:
     /// The one colour property there is. Naming another raises `ArgumentError`.
     static constexpr std::string_view kBaseColor = "_BaseColor";
 
-    static MeshRenderer& AddTo(SceneObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = {});
+    static MeshRenderer& AddTo(SceneObject& object, std::shared_ptr<Mesh> mesh,
+                               std::shared_ptr<Material> material = {});
 
     /// The material's colour until this renderer is given its own, which leaves the shared material as it is.
     Color GetColor(std::string_view property = kBaseColor) const;

@@ -71,7 +71,8 @@ std::vector<ParticleSystem::Particle> ParticleSystem::Particles(const Quat& came
     for (int number = 0; number < burstCount && elapsed < lifetime.max; ++number) add(number, elapsed);
     if (!(rate > 0)) return alive;
 
-    const auto end = SaturatingCast<std::int64_t>(std::ceil((loop ? elapsed : std::min<double>(elapsed, duration)) * rate));
+    const auto end =
+        SaturatingCast<std::int64_t>(std::ceil((loop ? elapsed : std::min<double>(elapsed, duration)) * rate));
     const auto oldest = SaturatingCast<std::int64_t>(std::max(0.0, (elapsed - lifetime.max) * rate));
     const std::int64_t room = kMaxParticles - std::ssize(alive);
     for (std::int64_t number = std::max(oldest, std::max(end, room) - room); number < end; ++number) {

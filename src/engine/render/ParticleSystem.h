@@ -89,9 +89,9 @@ private:
     std::optional<double> startTime_;
     std::uint64_t seed_ = 0;
 
-    DESCRIBE(ParticleSystem, (Component), mesh, material, duration, loop, playOnEnable, burst, rate, startBox, direction,
-             spread, speed, lifetime, size, gravity, drag, spin, faceCamera, startColor, palette, colorOverLife,
-             sizeOverLife)
+    DESCRIBE(ParticleSystem, (Component), mesh, material, duration, loop, playOnEnable, burst, rate, startBox,
+             direction, spread, speed, lifetime, size, gravity, drag, spin, faceCamera, startColor, palette,
+             colorOverLife, sizeOverLife)
 };
 
 }  // namespace Engine

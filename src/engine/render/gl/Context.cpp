@@ -52,7 +52,8 @@ Context::Context(const Display::Options& options) : video_(false) {
     if (FellBackToNoDisplay()) throw DisplayError("There is no display to open a window on");
     const double scale = ScaleToFitDesktop(options.width, options.height);
     const auto side = [scale](int wanted) { return std::max(static_cast<int>(wanted * scale), kSmallestSide); };
-    Create(options.title.c_str(), side(options.width), side(options.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Create(options.title.c_str(), side(options.width), side(options.height),
+           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Window(), kSmallestSide, kSmallestSide);
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
@@ -64,7 +65,8 @@ void Context::Create(const char* title, int width, int height, unsigned flags) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          flags | SDL_WINDOW_OPENGL);
     if (!window) Fail("OpenGL ES 3 is not available");
     window_.reset(window, SDL_DestroyWindow);
 

@@ -129,7 +129,8 @@ void Renderer::DrawWorld(const WorldView& view) {
 
     glEnable(GL_BLEND);
     meshes_.Draw(device_, list_, Pass::Transparent);
-    if (const auto& draw = RunState<CanvasHooks>().drawWorld) Guarded(typeid(CanvasHooks), [&] { draw(device_, view); });
+    if (const auto& draw = RunState<CanvasHooks>().drawWorld)
+        Guarded(typeid(CanvasHooks), [&] { draw(device_, view); });
     meshes_.Draw(device_, list_, Pass::Particles);
 }
 

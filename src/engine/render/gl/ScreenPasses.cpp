@@ -61,7 +61,8 @@ void main() {
 
 }  // namespace
 
-ScreenPasses::ScreenPasses() : sky_(kWholeScreen, kSky), filter_(kWholeScreen, kFilter), vignette_(kWholeScreen, kVignette) {}
+ScreenPasses::ScreenPasses()
+    : sky_(kWholeScreen, kSky), filter_(kWholeScreen, kFilter), vignette_(kWholeScreen, kVignette) {}
 
 void ScreenPasses::DrawSky(Device& device, const WorldView& view) const {
     sky_.Use();
