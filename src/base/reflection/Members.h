@@ -71,6 +71,7 @@ struct Property : Member {
 
 /// What one type itself declares, each kind in the order it was registered.
 struct MemberTable {
+    bool registered = false;
     std::vector<Property> properties{};
     std::vector<Property> fields{};
     std::vector<Method> methods{};

@@ -19,8 +19,10 @@ Method MethodBinding::OnTarget(Method method) {
 }
 
 TableWriter::TableWriter(const Type& type, std::string_view library)
-    : type_(type), table_(Reflection::EditTable(type)) {
-    table_ = {.instantiations = std::move(table_.instantiations)};
+    : type_(type),
+      discarded_(Reflection::EditTable(type).registered ? std::make_shared<MemberTable>() : nullptr),
+      table_(discarded_ ? *discarded_ : Reflection::EditTable(type)) {
+    table_.registered = true;
     if (!library.empty()) TypeRegistry::Add(type, library);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +32,8 @@ private:
     Property MakeProperty(Method getter, Method setter) const;
 
     const Type& type_;
+    /// Takes what a repeated registration writes: others hold pointers into the real table by then.
+    std::shared_ptr<MemberTable> discarded_;
     MemberTable& table_;
 };
 
@@ -38,7 +41,7 @@ private:
 ///
 ///     Reflect<Counter>("Game").Constructor<int>().Property("Count", &Counter::Count).Method("Add", &Counter::Add);
 ///
-/// Registering a type again starts its table afresh. Where a member function is expected, a function that takes the
+/// Registering a type again changes nothing. Where a member function is expected, a function that takes the
 /// object first serves as well. An operator is a static method named like "op_Addition".
 template <class T>
 class Reflect : private TableWriter {

@@ -1,6 +1,8 @@
 #include <map>
 
 #include "Samples.h"
+#include "base/reflection/Collections.h"
+#include "core/records/Offer.h"
 
 namespace Samples {
 namespace {
@@ -69,6 +71,23 @@ TEST_F(ExposeTest, ADescribedRecordNeedsNoRegistrationAndWhatIsReadOutlivesIt) {
     EXPECT_GIVES(cash, "Money 21c");
     EXPECT_GIVES(cents, "int 20");
     EXPECT_GIVES(note, "string rent");
+}
+
+TEST_F(ExposeTest, EditsTheAppsOwnRecords) {
+    using namespace VantorFramework::SharedData;
+    ReflectList<Offer>();
+    const Expose offer = Class<OfferData>().New();
+    offer.Get("config").Set("reward", 40);
+    offer.Get("config").Set("title", "Pays " + offer.Get("config").Get("reward"));
+    offer.Get("data").Set("startTimestamp", std::int64_t{1} << 40);
+    EXPECT_GIVES(offer.Get("data").Get("startTimestamp") + 1, "Decimal 1099511627777");
+    EXPECT_FAILS(offer.Get("data").Set("startTimestamp", 1), "InvalidCastError");
+
+    const auto wall = std::make_shared<OfferWallConfig>();
+    Wrap(wall).Get("offers").Call("Add", {offer.Get("config")});
+    ASSERT_EQ(wall->offers.size(), 1u);
+    EXPECT_EQ(wall->offers[0].title, "Pays 40");
+    EXPECT_GIVES(Wrap(wall).Get("offers").Call("Add", {offer}), "missing vector/Add");
 }
 
 TEST_F(ExposeTest, IndexersAreChosenByTheirIndicesAndStandInForUnknownNames) {

@@ -77,12 +77,9 @@ void ReflectValues() {
 
 }  // namespace
 
-void ExposeTest::SetUpTestSuite() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        ReflectAnimals();
-        ReflectValues();
-    });
+void ExposeTest::SetUp() {
+    ReflectAnimals();
+    ReflectValues();
 }
 
 std::string ExposeTest::Outcome(const std::function<Object()>& step) try {

@@ -74,7 +74,8 @@ class ExposeTest : public testing::Test {
 protected:
     using Expose = VantorFramework::Utils::Expose;
 
-    static void SetUpTestSuite();
+    /// Registers the samples anew for every test, as each restart of the app does with its own types.
+    void SetUp() override;
 
     static Expose Wrap(const Base::Object& value) { return Expose::FromObject(value); }
     template <class T>
