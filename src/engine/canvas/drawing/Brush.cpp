@@ -3,15 +3,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/canvas/drawing/DrawList.h"
+#include "engine/canvas/drawing/QuadList.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/canvas/text/TextLayout.h"
 
 namespace Engine {
 namespace {
 
-using Material = DrawList::Material;
-using Vertex = DrawList::Vertex;
+using Material = QuadList::Material;
+using Vertex = QuadList::Vertex;
 
 /// A smooth edge spills over its rectangle by up to a pixel.
 constexpr float kEdgeRoom = 3;

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class DrawList;
+class QuadList;
 class Font;
 class GlyphAtlas;
 struct TextLayout;
@@ -43,7 +43,7 @@ public:
         bool greyscale = false;
     };
 
-    Brush(DrawList& list, GlyphAtlas& atlas, const Mat4& toWorld, const InheritedLook& inherited)
+    Brush(QuadList& list, GlyphAtlas& atlas, const Mat4& toWorld, const InheritedLook& inherited)
         : list_(list), atlas_(atlas), toWorld_(toWorld), inherited_(inherited) {}
 
     void DrawBox(const Box& box);
@@ -52,7 +52,7 @@ public:
 private:
     void DrawUnderlines(const TextLayout& layout, const TextLayer& layer);
 
-    DrawList& list_;
+    QuadList& list_;
     GlyphAtlas& atlas_;
     const Mat4& toWorld_;
     const InheritedLook& inherited_;

@@ -53,7 +53,7 @@ private:
         float distance;
     };
 
-    void Gather(const Canvas& canvas, float opacity, DrawList& list) {
+    void Gather(const Canvas& canvas, float opacity, QuadList& list) {
         InheritedLook start;
         start.tint.a = opacity;
         WalkCanvas(
@@ -65,8 +65,8 @@ private:
     }
 
     CanvasPainter painter_;
-    DrawList screenList_;
-    DrawList worldList_;
+    QuadList screenList_;
+    QuadList worldList_;
     std::vector<Seen> inView_;
 };
 

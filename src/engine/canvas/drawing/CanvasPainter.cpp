@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-using Material = DrawList::Material;
-using Vertex = DrawList::Vertex;
+using Material = QuadList::Material;
+using Vertex = QuadList::Vertex;
 
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 uToClip;
@@ -111,13 +111,13 @@ CanvasPainter::CanvasPainter() {
     Gl::SetAttribute(6, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, options));
 }
 
-void CanvasPainter::Paint(Gl::Device& device, const DrawList& list) {
+void CanvasPainter::Paint(Gl::Device& device, const QuadList& list) {
     if (list.Batches().empty()) return;
     UploadGlyphs();
     UploadQuads(list);
 
     int firstIndex = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const QuadList::Batch& batch : list.Batches()) {
         const Gl::Program& program = ProgramFor(batch.key.material);
         program.Use();
         program.Set("uToClip", list.ViewProjection());
@@ -141,9 +141,9 @@ void CanvasPainter::UploadGlyphs() {
     }
 }
 
-void CanvasPainter::UploadQuads(const DrawList& list) {
+void CanvasPainter::UploadQuads(const QuadList& list) {
     vertices_.clear();
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const QuadList::Batch& batch : list.Batches()) {
         vertices_.insert(vertices_.end(), batch.vertices.begin(), batch.vertices.end());
     }
     glBindVertexArray(layout_.Id());

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/canvas/drawing/DrawList.h"
+#include "engine/canvas/drawing/QuadList.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Program.h"
 
 namespace Engine {
 
-/// Puts draw lists on the screen. Private to the engine; the device owns it.
+/// Puts quad lists on the screen. Private to the engine; the device owns it.
 class CanvasPainter {
 public:
     CanvasPainter();
@@ -20,12 +20,12 @@ public:
     /// The atlas that this painter's glyph texture mirrors.
     GlyphAtlas& Atlas() { return atlas_; }
 
-    void Paint(Gl::Device& device, const DrawList& list);
+    void Paint(Gl::Device& device, const QuadList& list);
 
 private:
     void UploadGlyphs();
-    void UploadQuads(const DrawList& list);
-    const Gl::Program& ProgramFor(DrawList::Material material);
+    void UploadQuads(const QuadList& list);
+    const Gl::Program& ProgramFor(QuadList::Material material);
 
     GlyphAtlas atlas_;
     Gl::TextureObject glyphTexture_;
@@ -33,7 +33,7 @@ private:
     Gl::VertexArray layout_;
     Gl::Buffer vertexBuffer_;
     Gl::Buffer indexBuffer_;
-    std::vector<DrawList::Vertex> vertices_;
+    std::vector<QuadList::Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };
 

@@ -16,7 +16,7 @@ class Texture;
 
 /// One frame's quads, gathered into as few draw calls as their overlaps allow: an item joins an earlier batch of its
 /// kind unless it covers something that was added in between. Its memory is kept from frame to frame.
-class DrawList {
+class QuadList {
 public:
     /// One shader each: a software renderer pays for every branch of a shader, taken or not.
     enum class Material { Flat, Shape, Picture, Glyph };

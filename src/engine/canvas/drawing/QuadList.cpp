@@ -1,4 +1,4 @@
-#include "engine/canvas/drawing/DrawList.h"
+#include "engine/canvas/drawing/QuadList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ std::optional<Footprint> Project(const Mat4& toClip, const Rect& bounds, Vec2 sc
 
 }  // namespace
 
-void DrawList::Reset(const Mat4& viewProjection, Vec2 screenSize) {
+void QuadList::Reset(const Mat4& viewProjection, Vec2 screenSize) {
     viewProjection_ = viewProjection;
     screenSize_ = screenSize;
     for (Batch& batch : batches_) {
@@ -43,7 +43,7 @@ void DrawList::Reset(const Mat4& viewProjection, Vec2 screenSize) {
     used_ = 0;
 }
 
-bool DrawList::BeginItem(const Key& key, const Mat4& toWorld, const Rect& bounds, float unitsPerTexel) {
+bool QuadList::BeginItem(const Key& key, const Mat4& toWorld, const Rect& bounds, float unitsPerTexel) {
     if (bounds.IsEmpty()) return false;
     const std::optional<Footprint> footprint = Project(viewProjection_ * toWorld, bounds, screenSize_);
     if (!footprint) return false;
@@ -57,14 +57,14 @@ bool DrawList::BeginItem(const Key& key, const Mat4& toWorld, const Rect& bounds
     return true;
 }
 
-void DrawList::AddQuad(const std::array<Vertex, 4>& corners) {
+void QuadList::AddQuad(const std::array<Vertex, 4>& corners) {
     for (Vertex corner : corners) {
         corner.position = toWorld_ * Vec4(corner.position, 1);
         current_->vertices.push_back(corner);
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(const Key& key, const Rect& area) {
+QuadList::Batch& QuadList::BatchFor(const Key& key, const Rect& area) {
     for (std::size_t i = used_; i-- > 0;) {
         if (batches_[i].key == key) return batches_[i];
         const auto overlaps = [&](const Rect& other) { return !other.Intersection(area).IsEmpty(); };
