@@ -65,11 +65,14 @@ void QuadList::AddQuad(const std::array<Vertex, 4>& corners) {
 }
 
 QuadList::Batch& QuadList::BatchFor(const Key& key, const Rect& area) {
+    // The earliest it may join: that leaves the most batches open to what will be drawn over it.
+    Batch* earliest = nullptr;
+    const auto overlaps = [&](const Rect& other) { return !other.Intersection(area).IsEmpty(); };
     for (std::size_t i = used_; i-- > 0;) {
-        if (batches_[i].key == key) return batches_[i];
-        const auto overlaps = [&](const Rect& other) { return !other.Intersection(area).IsEmpty(); };
+        if (batches_[i].key == key) earliest = &batches_[i];
         if (std::ranges::any_of(batches_[i].covered, overlaps)) break;
     }
+    if (earliest) return *earliest;
     if (used_ == batches_.size()) batches_.emplace_back();
     batches_[used_].key = key;
     return batches_[used_++];
