@@ -95,7 +95,8 @@ Canvas& BuildSampleScreen() {
     Canvas& canvas = Canvas::Create("Sample");
     RectTransform& root = canvas.GetRectTransform();
     AddElement<Image>(root, "Dim").color = kInk.WithAlpha(0.4f);
-    Text& title = AddText(root, "Victory ×2.5", {.size = 150, .bold = true}, Color::Hex(0xFFD23F));
+    Text& title =
+        AddText(root, "Victory ×2.5", {.size = 150, .bold = true, .letterSpacing = 0.05f}, Color::Hex(0xFFD23F));
     title.GetRectTransform().Dock(Alignment::Top, 300);
     title.effects = {.extraWeight = 0.025f,
                      .outlineWidth = 0.08f,

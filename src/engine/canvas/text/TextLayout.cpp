@@ -33,7 +33,8 @@ public:
         for (RichText::Character character : text.characters) {
             character.bold |= style.bold;
             if (!glyphs.empty() && !IsBlank(character.code) && !IsBlank(glyphs.back().character.code)) {
-                glyphs.back().advance += font.Kerning(glyphs.back().character.code, character.code, character.bold);
+                glyphs.back().advance +=
+                    style.letterSpacing + font.Kerning(glyphs.back().character.code, character.code, character.bold);
             }
             glyphs.push_back(
                 {character, {}, character.code == '\n' ? 0 : font.Advance(character.code, character.bold)});

@@ -19,6 +19,8 @@ struct TextStyle {
     bool plain = false;
     /// From one baseline to the next, in ems.
     float lineSpacing = 1.3f;
+    /// Added between letters, in ems. Twice a text's `extraWeight` keeps them from touching.
+    float letterSpacing = 0;
 
     bool operator==(const TextStyle&) const = default;
 };
