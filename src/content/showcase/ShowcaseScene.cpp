@@ -1,5 +1,9 @@
 #include "content/showcase/ShowcaseScene.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshBuilder.h"
@@ -71,6 +75,28 @@ void AddGate() {
     sparks.Play();
 }
 
+void AddConfettiButton() {
+    auto& confetti = SceneObject::Create("Confetti").AddComponent<ParticleSystem>();
+    confetti.mesh = MeshBuilder().Box({1, 0.1f, 0.6f}).Build();
+    confetti.palette.assign(std::begin(kLaneColors), std::end(kLaneColors));
+    confetti.burst = 120;
+    confetti.speed = {4, 12};
+    confetti.lifetime = {1.5f, 2.5f};
+    confetti.spin = {200, 700};
+    confetti.gravity = 5;
+    confetti.drag = 2.5f;
+
+    auto& face = AddElement<Image>(Canvas::Create("Screen").GetRectTransform(), "Celebrate");
+    face.GetRectTransform().Place(Alignment::Bottom, {0, 120}, {520, 150});
+    face.color = Color::Hex(0x2FBF62);
+    face.shape.cornerRadius = 48;
+    face.Owner().AddComponent<Button>().onClick.Add(&confetti, &ParticleSystem::Play);
+    auto& label = AddElement<Text>(face.GetTransform(), "Label");
+    label.SetText("Celebrate");
+    label.SetStyle({.size = 64, .bold = true});
+    label.color = Color::White();
+}
+
 }  // namespace
 
 void BuildShowcaseScene() {
@@ -83,6 +109,7 @@ void BuildShowcaseScene() {
     AddBlocks();
     AddFigure();
     AddGate();
+    AddConfettiButton();
 }
 
 }  // namespace Content

@@ -15,6 +15,9 @@ struct DisplayError : ErrorKind<DisplayError> {
 /// The desktop window. The engine runs just as well without one.
 namespace Display {
 
+inline constexpr int kSmallestSide = 120;
+inline constexpr int kLargestSide = 4096;
+
 struct Options {
     std::string title;
     /// In the desktop's points. A window that would not fit is made smaller in the same proportions.

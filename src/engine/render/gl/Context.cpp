@@ -1,6 +1,7 @@
 #include "engine/render/gl/Context.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
@@ -11,10 +12,15 @@ namespace {
 
 /// Leaves room for a title bar.
 constexpr double kShareOfDesktop = 0.92;
-constexpr int kSmallestSide = 120;
+constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw DisplayError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Asked before SDL tries its drivers, some of which print their own complaints.
+bool IsDisplayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 /// With no display to reach, SDL falls back to a driver whose windows nobody sees.
@@ -32,12 +38,13 @@ double ScaleToFitDesktop(int width, int height) {
 }  // namespace
 
 Context::Video::Video(bool offScreen) {
+    if (!offScreen && !IsDisplayNamed()) throw DisplayError(kNoDisplay);
     // With a window, SIGINT and SIGTERM arrive as its quit event. Without one nobody reads events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
     if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) Fail("There is no display to open a window on");
+    if (!started) Fail(kNoDisplay);
 }
 
 Context::Video::~Video() {
@@ -49,12 +56,12 @@ Context::Context() : video_(true) {
 }
 
 Context::Context(const Display::Options& options) : video_(false) {
-    if (FellBackToNoDisplay()) throw DisplayError("There is no display to open a window on");
+    if (FellBackToNoDisplay()) throw DisplayError(kNoDisplay);
     const double scale = ScaleToFitDesktop(options.width, options.height);
-    const auto side = [scale](int wanted) { return std::max(static_cast<int>(wanted * scale), kSmallestSide); };
+    const auto side = [scale](int wanted) { return std::max(static_cast<int>(wanted * scale), Display::kSmallestSide); };
     Create(options.title.c_str(), side(options.width), side(options.height),
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_SetWindowMinimumSize(Window(), kSmallestSide, kSmallestSide);
+    SDL_SetWindowMinimumSize(Window(), Display::kSmallestSide, Display::kSmallestSide);
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 

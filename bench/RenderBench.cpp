@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/scene/Transform.h"
+#include "support/TestRun.h"
+
+namespace {
+
+using namespace Engine;
+
+/// Boxes of mixed colours on a road, 20 abreast, from just before the camera to far beyond the fog.
+void LayOutBoxes(int count, float bevel) {
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.AddComponent<Camera>();
+    eye.GetTransform().SetPosition({0, 6, -12});
+    eye.GetTransform().SetEulerAngles({15, 0, 0});
+
+    const auto box = MeshBuilder().RoundedBox(Vec3(1), bevel).Build();
+    const auto place = [&](Vec3 position, Vec3 size, Color color) {
+        SceneObject& object = SceneObject::Create("Box");
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetLocalScale(size);
+        MeshRenderer::AddTo(object, box).SetColor("_BaseColor", color);
+    };
+    place({0, -0.3f, 40}, {9, 0.2f, 120}, Color::White());
+    for (int i = 0; i < count; ++i) {
+        place({(i % 20 - 9.5f) * 0.4f, 0, i / 20 * 1.0f}, Vec3(0.3f), Color::Hex(i * 2654435761u));
+    }
+}
+
+void DrawFrames(benchmark::State& state) {
+    FrameStats stats = DrawFrame();
+    for (auto _ : state) stats = DrawFrame();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["in_view"] = stats.instances;
+    state.counters["triangles"] = stats.triangles;
+}
+
+void Draw600Boxes(benchmark::State& state, EdgeSmoothing smoothing) {
+    const Testing::TestRun run;
+    LayOutBoxes(600, 0);
+    SetEdgeSmoothing(smoothing);
+    DrawFrames(state);
+}
+
+void Draw600BoxesWithVignette(benchmark::State& state) {
+    const Testing::TestRun run;
+    LayOutBoxes(600, 0);
+    SceneObject::Create("Volume").AddComponent<PostProcessVolume>().vignette.intensity = 0.3f;
+    DrawFrames(state);
+}
+
+void Draw600BevelledBoxes(benchmark::State& state) {
+    const Testing::TestRun run;
+    LayOutBoxes(600, 0.1f);
+    DrawFrames(state);
+}
+
+/// The same boxes are in view at either length: the difference is the price of culling.
+void DrawLongRoad(benchmark::State& state) {
+    const Testing::TestRun run;
+    LayOutBoxes(state.range(0), 0);
+    DrawFrames(state);
+}
+
+void OnTheWallClock(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Draw600Boxes, unsmoothed, EdgeSmoothing::None)->Apply(OnTheWallClock);
+BENCHMARK_CAPTURE(Draw600Boxes, filtered, EdgeSmoothing::Filter)->Apply(OnTheWallClock);
+BENCHMARK_CAPTURE(Draw600Boxes, multisampled, EdgeSmoothing::Multisample)->Apply(OnTheWallClock);
+BENCHMARK(Draw600BoxesWithVignette)->Apply(OnTheWallClock);
+BENCHMARK(Draw600BevelledBoxes)->Apply(OnTheWallClock);
+BENCHMARK(DrawLongRoad)->Arg(2'000)->Arg(20'000)->Apply(OnTheWallClock);
+
+}  // namespace
