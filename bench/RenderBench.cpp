@@ -67,6 +67,24 @@ void DrawLongRoad(benchmark::State& state) {
     DrawFrames(state);
 }
 
+/// Thin slabs, the hardest case: 300 in a tower close to the camera, and 1,200 along the road.
+void DrawTowerAndRoad(benchmark::State& state, EdgeSmoothing smoothing) {
+    const Testing::TestRun run;
+    LayOutBoxes(0, 0);
+    const Vec3 size{0.9f, 0.04f, 0.4f};
+    const auto bevelled = MeshBuilder().RoundedBox(size, 0.01f).Build();
+    const auto plain = MeshBuilder().Box(size).Build();
+    const auto place = [&](Vec3 position) {
+        SceneObject& object = SceneObject::Create("Slab");
+        object.GetTransform().SetPosition(position);
+        MeshRenderer::AddTo(object, bevelled).distantMesh = plain;
+    };
+    for (int i = 0; i < 300; ++i) place({0, 2 + i * 0.02f, -7});
+    for (int i = 0; i < 1200; ++i) place({(i % 3 - 1) * 1.1f, 0, i / 3 * 0.2f - 4});
+    SetEdgeSmoothing(smoothing);
+    DrawFrames(state);
+}
+
 void OnTheWallClock(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
@@ -76,6 +94,8 @@ BENCHMARK_CAPTURE(Draw600Boxes, filtered, EdgeSmoothing::Filter)->Apply(OnTheWal
 BENCHMARK_CAPTURE(Draw600Boxes, multisampled, EdgeSmoothing::Multisample)->Apply(OnTheWallClock);
 BENCHMARK(Draw600BoxesWithVignette)->Apply(OnTheWallClock);
 BENCHMARK(Draw600BevelledBoxes)->Apply(OnTheWallClock);
+BENCHMARK_CAPTURE(DrawTowerAndRoad, filtered, EdgeSmoothing::Filter)->Apply(OnTheWallClock);
+BENCHMARK_CAPTURE(DrawTowerAndRoad, multisampled, EdgeSmoothing::Multisample)->Apply(OnTheWallClock);
 BENCHMARK(DrawLongRoad)->Arg(2'000)->Arg(20'000)->Apply(OnTheWallClock);
 
 }  // namespace

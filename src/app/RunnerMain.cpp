@@ -57,9 +57,15 @@ int Play(const Options& options) {
 int main(int argumentCount, char** arguments) {
     Options options;
     CLI::App command("Collect your colour, stack it high and kick it far.", "morvane-runner");
-    command.add_option("--data-dir", options.dataFolder, "The folder for progress (default: $XDG_DATA_HOME/morvane-runner)")
+    command
+        .add_option("--data-dir", options.dataFolder,
+                    "The folder for progress (default: $XDG_DATA_HOME/morvane-runner)")
         ->type_name("DIR");
-    command.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options.window); }, "The window's size (default: 540x960)")->type_name("WxH");
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { ReadSize(text, options.window); },
+            "The window's size (default: 540x960)")
+        ->type_name("WxH");
     command.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
     command.add_flag("--offline", options.offline, "Play as if there were no network");
     command.add_option("--sandbox-url", options.sandboxUrl, "Use the web services of a running morvane-sandbox")

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/errors/Error.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/MeshQueue.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/Transform.h"
 
@@ -35,14 +35,15 @@ void MeshRenderer::SetColor(std::string_view property, Color color) {
     baseColor = color;
 }
 
-void MeshRenderer::Submit(DrawList& list) const {
+void MeshRenderer::Submit(MeshQueue& queue) const {
     if (!mesh) return;
     const Mat4& matrix = GetTransform().Matrix();
-    if (!list.Sees(*mesh, matrix)) return;
+    if (!queue.Sees(*mesh, matrix)) return;
 
     Surface surface = Material::SurfaceOf(material);
     if (baseColor) surface.color = *baseColor;
-    list.Add(mesh, matrix, surface, DrawList::Kind::Object);
+    const bool isDistant = distantMesh && glm::distance(Vec3(matrix[3]), queue.View().eye) > distantFrom;
+    queue.Add(isDistant ? distantMesh : mesh, matrix, surface, MeshQueue::Kind::Object);
 }
 
 void MeshRenderer::OnEnable() {

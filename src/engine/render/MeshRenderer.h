@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class DrawList;
+class MeshQueue;
 
 /// Shows a mesh where its object stands. A scale that mirrors turns it inside out: mirror in the `MeshBuilder`.
 class MeshRenderer final : public Component {
@@ -25,7 +25,7 @@ public:
     Color GetColor(std::string_view property = kBaseColor) const;
     void SetColor(std::string_view property, Color color);
 
-    void Submit(DrawList& list) const;
+    void Submit(MeshQueue& queue) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -33,8 +33,11 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::optional<Color> baseColor;
+    /// A simpler mesh of the same size, shown beyond `distantFrom` metres: a plain box for a bevelled one.
+    std::shared_ptr<Mesh> distantMesh;
+    float distantFrom = 12;
 
-    DESCRIBE(MeshRenderer, (Component), mesh, material, baseColor)
+    DESCRIBE(MeshRenderer, (Component), mesh, material, baseColor, distantMesh, distantFrom)
 };
 
 }  // namespace Engine

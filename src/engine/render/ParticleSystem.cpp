@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/numbers/Saturating.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/MeshQueue.h"
 #include "engine/render/Roster.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
@@ -108,20 +108,20 @@ std::optional<ParticleSystem::Particle> ParticleSystem::Fly(std::uint64_t number
                     dice.Within(size) * sizeOverLife.Evaluate(age / life) * scale, color};
 }
 
-void ParticleSystem::Submit(DrawList& list) const {
+void ParticleSystem::Submit(MeshQueue& queue) const {
     if (!mesh || !IsPlaying()) return;
     const float life = lifetime.max;
     const float reach = glm::length(startBox) / 2 + speed.max * life + std::abs(gravity) * life * life / 2 + size.max;
     const Vec3 scale = glm::abs(GetTransform().Scale());
-    if (!list.View().Sees(GetTransform().Position(), reach * std::max({scale.x, scale.y, scale.z}))) return;
+    if (!queue.View().Sees(GetTransform().Position(), reach * std::max({scale.x, scale.y, scale.z}))) return;
 
     const Surface shared = Material::SurfaceOf(material);
-    for (const Particle& particle : Particles(list.View().rotation)) {
+    for (const Particle& particle : Particles(queue.View().rotation)) {
         const Mat4 placement = glm::translate(Mat4(), particle.position) * glm::mat4_cast(particle.rotation);
         const Mat4 matrix = glm::scale(placement, Vec3(particle.size));
         Surface surface = shared;
         surface.color = shared.color * particle.color;
-        if (list.Sees(*mesh, matrix)) list.Add(mesh, matrix, surface, DrawList::Kind::Particle);
+        if (queue.Sees(*mesh, matrix)) queue.Add(mesh, matrix, surface, MeshQueue::Kind::Particle);
     }
 }
 

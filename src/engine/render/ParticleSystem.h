@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-class DrawList;
+class MeshQueue;
 
 /// Throws small copies of a mesh, in a burst or a stream, on game time. Nothing is simulated: a particle's whole flight
 /// follows from its number and the time, so an effect that is not drawn costs nothing. The particles therefore move
@@ -44,7 +44,7 @@ public:
     /// Those alive now, in world space, turned to a camera with this rotation where they face it.
     std::vector<Particle> Particles(const Quat& camera = {}) const;
 
-    void Submit(DrawList& list) const;
+    void Submit(MeshQueue& queue) const;
 
     void OnEnable() override;
     void OnDisable() override;

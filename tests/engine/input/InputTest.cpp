@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-
 #include "engine/input/Screen.h"
 #include "engine/runtime/Application.h"
 #include "support/EngineTest.h"

@@ -1,5 +1,3 @@
-#include "engine/render/Display.h"
-
 #include <csignal>
 #include <cstdlib>
 
@@ -7,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/runtime/Application.h"
 #include "support/EngineTest.h"
 

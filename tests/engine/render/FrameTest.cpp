@@ -1,10 +1,9 @@
-#include "engine/render/Frame.h"
-
 #include <limits>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Frame.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -95,6 +94,15 @@ TEST_F(FrameTest, BoxesOfMixedColoursShareACallAndTheUnseenAreLeftOut) {
     const FrameStats stats = DrawFrame();
     EXPECT_EQ(stats.instances, 600);
     EXPECT_LE(stats.drawCalls, 3);
+}
+
+TEST_F(FrameTest, TheDistantMeshTakesOverFarAway) {
+    MeshRenderer& renderer = AddBox({0, 0, 5}, {});
+    renderer.mesh = MeshBuilder().RoundedBox(Vec3(1), 0.1f).Build();
+    renderer.distantMesh = box;
+    const int near = DrawFrame().triangles;
+    renderer.distantFrom = 4;
+    EXPECT_EQ(near - DrawFrame().triangles, 44 - 12);
 }
 
 TEST_F(FrameTest, FlatParticlesFaceTheCameraAndTheVignetteTintsOnlyTheRim) {

@@ -1,8 +1,8 @@
-#include "engine/render/MeshBuilder.h"
-
 #include <numbers>
 
 #include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +26,8 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutwards) {
         float volume = 0;
         for (std::size_t i = 0; i < mesh->Indices().size(); i += 3) {
             const auto corner = [&](int n) { return mesh->Vertices()[mesh->Indices()[i + n]]; };
-            const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 face =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             volume += glm::dot(corner(0).position, face) / 6;
             ASSERT_GT(glm::dot(face, corner(0).normal), 0) << name;
         }

@@ -1,5 +1,4 @@
 #include "engine/render/ParticleSystem.h"
-
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 

@@ -58,7 +58,9 @@ Context::Context() : video_(true) {
 Context::Context(const Display::Options& options) : video_(false) {
     if (FellBackToNoDisplay()) throw DisplayError(kNoDisplay);
     const double scale = ScaleToFitDesktop(options.width, options.height);
-    const auto side = [scale](int wanted) { return std::max(static_cast<int>(wanted * scale), Display::kSmallestSide); };
+    const auto side = [scale](int wanted) {
+        return std::max(static_cast<int>(wanted * scale), Display::kSmallestSide);
+    };
     Create(options.title.c_str(), side(options.width), side(options.height),
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Window(), Display::kSmallestSide, Display::kSmallestSide);

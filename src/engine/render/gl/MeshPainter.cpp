@@ -5,7 +5,7 @@
 namespace Engine::Gl {
 namespace {
 
-using Instance = DrawList::Instance;
+using Instance = MeshQueue::Instance;
 using Vertex = Mesh::Vertex;
 
 constexpr GLuint kFirstInstanceLocation = 4;
@@ -57,24 +57,24 @@ void main() {
 
 MeshPainter::MeshPainter() : program_(kVertexShader, kFragmentShader) {}
 
-void MeshPainter::Prepare(const DrawList& list, const Light& light) {
+void MeshPainter::Prepare(const MeshQueue& queue, const Light& light) {
     std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
-    Fill(instances_, GL_ARRAY_BUFFER, list.Instances(), GL_STREAM_DRAW);
+    Fill(instances_, GL_ARRAY_BUFFER, queue.Instances(), GL_STREAM_DRAW);
 
     program_.Use();
-    program_.SetView(list.View());
+    program_.SetView(queue.View());
     program_.Set("uToSun", -(LookRotation(light.direction) * kForward));
     program_.Set("uSun", light.sun);
     program_.Set("uFromAbove", light.fromAbove);
     program_.Set("uFromBelow", light.fromBelow);
 }
 
-void MeshPainter::Draw(Device& device, const DrawList& list, DrawList::Pass pass) {
+void MeshPainter::Draw(Device& device, const MeshQueue& queue, MeshQueue::Pass pass) {
     program_.Use();
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const MeshQueue::Batch& batch : queue.Batches()) {
         if (batch.pass != pass) continue;
         Bind(*batch.mesh);
 

@@ -3,22 +3,22 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshQueue.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Program.h"
 
 namespace Engine::Gl {
 
-/// Draws the batches of a `DrawList`, and keeps the context's copies of their meshes.
+/// Draws the batches of a `MeshQueue`, and keeps the context's copies of their meshes.
 class MeshPainter {
 public:
     MeshPainter();
 
     /// Once a frame, before its passes.
-    void Prepare(const DrawList& list, const Light& light);
+    void Prepare(const MeshQueue& queue, const Light& light);
     /// Blending and depth are the caller's to set.
-    void Draw(Device& device, const DrawList& list, DrawList::Pass pass);
+    void Draw(Device& device, const MeshQueue& queue, MeshQueue::Pass pass);
 
 private:
     struct Copy {

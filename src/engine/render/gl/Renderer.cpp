@@ -16,7 +16,7 @@
 namespace Engine::Gl {
 namespace {
 
-using Pass = DrawList::Pass;
+using Pass = MeshQueue::Pass;
 
 /// Every OpenGL ES 3 driver offers this many.
 constexpr int kSamples = 4;
@@ -73,17 +73,17 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (const auto* volume = Roster<PostProcessVolume>::Current()) passes_.DrawVignette(device_, volume->vignette);
     if (const auto& draw = RunState<CanvasHooks>().drawScreen) Guarded(typeid(CanvasHooks), [&] { draw(device_); });
-    if (view && !Application::IsPaused()) meshes_.Draw(device_, list_, Pass::Overlay);
+    if (view && !Application::IsPaused()) meshes_.Draw(device_, queue_, Pass::Overlay);
 
-    return {device_.DrawCalls(), device_.Triangles(), view ? static_cast<int>(list_.Instances().size()) : 0};
+    return {device_.DrawCalls(), device_.Triangles(), view ? static_cast<int>(queue_.Instances().size()) : 0};
 }
 
 void Renderer::Gather(const WorldView& view, const Light& light) {
-    list_.Begin(view);
-    for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) renderer->Submit(list_);
-    for (const ParticleSystem* system : Roster<ParticleSystem>::Members()) system->Submit(list_);
-    list_.End();
-    meshes_.Prepare(list_, light);
+    queue_.Begin(view);
+    for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) renderer->Submit(queue_);
+    for (const ParticleSystem* system : Roster<ParticleSystem>::Members()) system->Submit(queue_);
+    queue_.End();
+    meshes_.Prepare(queue_, light);
 }
 
 void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
@@ -122,16 +122,16 @@ void Renderer::DrawWorld(const WorldView& view) {
     glDepthMask(GL_TRUE);
     glClearColor(view.sky.horizon.r, view.sky.horizon.g, view.sky.horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes_.Draw(device_, list_, Pass::Opaque);
+    meshes_.Draw(device_, queue_, Pass::Opaque);
 
     glDepthMask(GL_FALSE);
     passes_.DrawSky(device_, view);
 
     glEnable(GL_BLEND);
-    meshes_.Draw(device_, list_, Pass::Transparent);
+    meshes_.Draw(device_, queue_, Pass::Transparent);
     if (const auto& draw = RunState<CanvasHooks>().drawWorld)
         Guarded(typeid(CanvasHooks), [&] { draw(device_, view); });
-    meshes_.Draw(device_, list_, Pass::Particles);
+    meshes_.Draw(device_, queue_, Pass::Particles);
 }
 
 }  // namespace Engine::Gl

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Frame.h"
+#include "engine/render/MeshQueue.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/ScreenPasses.h"
@@ -33,7 +33,7 @@ private:
     Target multisampled_;
     Target world_;
     Target offScreen_;
-    DrawList list_;
+    MeshQueue queue_;
     EdgeSmoothing smoothing_;
 };
 

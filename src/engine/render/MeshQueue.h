@@ -13,7 +13,7 @@
 namespace Engine {
 
 /// The meshes of one frame, gathered into as few instanced calls as their order allows. Reused from frame to frame.
-class DrawList {
+class MeshQueue {
 public:
     /// Transparent objects are drawn strictly from far to near. Particles are too many and too small for that.
     enum class Kind { Object, Particle };
@@ -34,7 +34,7 @@ public:
         int count;
     };
 
-    /// The view, and every mesh handle that is added, must stay until the list has been drawn.
+    /// The view, and every mesh handle that is added, must stay until the queue has been drawn.
     void Begin(const WorldView& view);
     const WorldView& View() const { return *view_; }
     bool Sees(const Mesh& mesh, const Mat4& matrix) const;

@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/MeshQueue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,29 +11,29 @@ Vec3 CenterOf(const Mesh& mesh, const Mat4& matrix) {
     return Vec3(matrix * Vec4(mesh.Center(), 1));
 }
 
-DrawList::Pass PassOf(Blend blend, DrawList::Kind kind) {
-    if (blend == Blend::Opaque) return DrawList::Pass::Opaque;
-    if (blend == Blend::Overlay) return DrawList::Pass::Overlay;
-    return kind == DrawList::Kind::Object ? DrawList::Pass::Transparent : DrawList::Pass::Particles;
+MeshQueue::Pass PassOf(Blend blend, MeshQueue::Kind kind) {
+    if (blend == Blend::Opaque) return MeshQueue::Pass::Opaque;
+    if (blend == Blend::Overlay) return MeshQueue::Pass::Overlay;
+    return kind == MeshQueue::Kind::Object ? MeshQueue::Pass::Transparent : MeshQueue::Pass::Particles;
 }
 
 }  // namespace
 
-void DrawList::Begin(const WorldView& view) {
+void MeshQueue::Begin(const WorldView& view) {
     view_ = &view;
     entries_.clear();
     added_.clear();
     meshNumbers_.clear();
 }
 
-bool DrawList::Sees(const Mesh& mesh, const Mat4& matrix) const {
+bool MeshQueue::Sees(const Mesh& mesh, const Mat4& matrix) const {
     const Vec3 half = mesh.HalfSize();
     const float radius = glm::length(glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y +
                                      glm::abs(Vec3(matrix[2])) * half.z);
     return radius > 0 && std::isfinite(radius) && view_->Sees(CenterOf(mesh, matrix), radius);
 }
 
-void DrawList::Add(const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, const Surface& surface, Kind kind) {
+void MeshQueue::Add(const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, const Surface& surface, Kind kind) {
     const Pass pass = PassOf(surface.blend, kind);
     const float distance = glm::distance(CenterOf(*mesh, matrix), view_->eye);
     const int group =
@@ -46,7 +46,7 @@ void DrawList::Add(const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, const 
     added_.push_back({{rows[0], rows[1], rows[2]}, surface.color, surface.lit ? 1.0f : 0.0f, surface.gloss});
 }
 
-void DrawList::End() {
+void MeshQueue::End() {
     std::ranges::sort(entries_, {}, [](const Entry& e) { return std::tuple(e.pass, e.group, e.order, e.instance); });
     sorted_.clear();
     batches_.clear();
