@@ -1,0 +1,74 @@
+#include "core/async/Dispatcher.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/runtime/RunState.h"
+#include "engine/runtime/ThreadPool.h"
+
+namespace VantorFramework::Core {
+namespace {
+
+struct DispatcherState {
+    std::atomic<std::thread::id> mainThread;
+    Ref<Dispatcher> instance;
+    std::atomic<bool> queued = false;
+    std::vector<std::function<void()>> backlog;
+    std::vector<std::function<void()>> actions;
+    std::mutex mutex;
+};
+
+constexpr std::size_t kInitialRoom = 8;
+
+}  // namespace
+
+void Dispatcher::Initialize() {
+    auto& state = RunState<DispatcherState>();
+    if (state.instance) return;
+    state.backlog.reserve(kInitialRoom);
+    state.actions.reserve(kInitialRoom);
+    SceneObject& object = SceneObject::Create("Dispatcher");
+    state.instance = object.AddComponent<Dispatcher>();
+    object.KeepAcrossLoads();
+}
+
+bool Dispatcher::IsOnMainThread() {
+    return RunState<DispatcherState>().mainThread == std::this_thread::get_id();
+}
+
+void Dispatcher::RunOnMainThread(std::function<void()> action) {
+    auto& state = RunState<DispatcherState>();
+    const std::lock_guard lock(state.mutex);
+    state.backlog.push_back(std::move(action));
+    state.queued = true;
+}
+
+void Dispatcher::RunAsync(std::function<void()> action) {
+    ThreadPool::Run(std::move(action));
+}
+
+void Dispatcher::Process() {
+    auto& state = RunState<DispatcherState>();
+    if (state.mainThread == std::thread::id()) state.mainThread = std::this_thread::get_id();
+    if (!state.queued) return;
+    {
+        const std::lock_guard lock(state.mutex);
+        state.backlog.swap(state.actions);
+        state.queued = false;
+    }
+    try {
+        for (const auto& action : state.actions) action();
+    } catch (...) {
+        state.actions.clear();
+        throw;
+    }
+    state.actions.clear();
+}
+
+void Dispatcher::OnDestroy() {
+    RunState<DispatcherState>().mainThread = std::thread::id();
+}
+
+}  // namespace VantorFramework::Core

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "base/errors/Error.h"
+#include "base/events/SpinLock.h"
+#include "base/types/Describe.h"
+#include "core/Framework.h"
+
+namespace VantorFramework::Core {
+
+enum class PromiseState : std::int32_t { Pending, Resolved, Rejected };
+DESCRIBE_ENUM(PromiseState, Pending, Resolved, Rejected)
+
+class PromisePool;
+
+/// The one implementation behind every promise, with the result's type erased. Only Promise.h uses it.
+class PromiseBody {
+public:
+    static constexpr std::size_t ACTIONS_CAPACITY = 2;
+
+    /// Takes the address of its argument: the result, the `ErrorPtr` or the progress.
+    using Action = std::function<void(const void*)>;
+
+    /// A counted hold on a body. The last one to go returns it to its pool, on whatever thread that happens.
+    class Hold {
+    public:
+        Hold() = default;
+        explicit Hold(PromiseBody* body) : body_(body) {
+            if (body_) body_->holders_.fetch_add(1, std::memory_order_relaxed);
+        }
+        Hold(const Hold& other) : Hold(other.body_) {}
+        Hold(Hold&& other) noexcept : body_(std::exchange(other.body_, nullptr)) {}
+        Hold& operator=(Hold other) noexcept {
+            std::swap(body_, other.body_);
+            return *this;
+        }
+        ~Hold() {
+            if (body_ && body_->holders_.fetch_sub(1, std::memory_order_acq_rel) == 1) body_->Finalize();
+        }
+
+        /// Raises `NullReferenceError` when there is no promise.
+        PromiseBody* operator->() const { return body_ ? body_ : ThrowEmpty(); }
+        explicit operator bool() const { return body_ != nullptr; }
+        bool operator==(const Hold&) const = default;
+
+    private:
+        [[noreturn]] static PromiseBody* ThrowEmpty();
+
+        PromiseBody* body_ = nullptr;
+    };
+
+    /// `result` is where a subclass keeps it; null for a plain promise.
+    PromiseBody(PromisePool& pool, void* result);
+    virtual ~PromiseBody() = default;
+
+    std::int32_t Id() const { return id_; }
+    PromiseState State() const { return state_.load(std::memory_order_acquire); }
+    void* Result() const { return result_; }
+
+    void Done(Action action);
+    void Progress(Action action);
+    void Catch(Action action);
+    void Always(Action action);
+    void Then(Action onSuccess, Action onError, Hold next);
+
+    /// Logs the error and gives false when the promise is settled already.
+    bool CanResolve() const;
+    void Resolve();
+    void Reject(ErrorPtr error, bool waitForMainThread);
+    void ReportProgress(float progress);
+
+    /// Whether a caller that asked for the main thread has to queue its call with `Queue`.
+    static bool MustHop(bool waitForMainThread);
+    static void Queue(std::function<void()> call);
+
+protected:
+    virtual void Dispose();
+
+private:
+    bool ExpectPending(const char* complaint) const;
+    void Settle(PromiseState state, const std::vector<Action>& actions, const void* argument);
+    void DropActions();
+    void Finalize();
+
+    std::int32_t id_;
+    std::vector<Action> doneActions_;
+    std::vector<Action> progressActions_;
+    std::vector<Action> failActions_;
+    std::atomic<PromiseState> state_ = PromiseState::Pending;
+    ErrorPtr exception_;
+    void* result_;
+    float progress_ = 0;
+    std::atomic<int> holders_ = 0;
+    PromisePool& pool_;
+};
+
+/// The idle promises of one result type. It lasts as long as the process, and any thread may use it.
+class PromisePool {
+public:
+    static constexpr std::size_t POOL_CAPACITY = 8;
+
+    explicit PromisePool(PromiseBody* (*construct)(PromisePool&));
+
+    PromiseBody::Hold Take();
+    void Return(PromiseBody* body);
+
+    /// Makes sure that `POOL_CAPACITY` promises are idle.
+    void Fill();
+
+private:
+    PromiseBody* (*construct_)(PromisePool&);
+    SpinLock locker_;
+    std::vector<PromiseBody*> idle_;
+};
+
+template <class T>
+class TypedPromiseBody final : public PromiseBody {
+public:
+    explicit TypedPromiseBody(PromisePool& pool) : PromiseBody(pool, &value_) {}
+
+private:
+    void Dispose() override {
+        PromiseBody::Dispose();
+        value_ = T();
+    }
+
+    T value_{};
+};
+
+template <class T>
+PromisePool& PromisePoolOf() {
+    static auto* pool = new PromisePool([](PromisePool& owner) -> PromiseBody* {
+        if constexpr (std::is_void_v<T>) {
+            return new PromiseBody(owner, nullptr);
+        } else {
+            return new TypedPromiseBody<T>(owner);
+        }
+    });
+    return *pool;
+}
+
+}  // namespace VantorFramework::Core
