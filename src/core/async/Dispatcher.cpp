@@ -7,6 +7,7 @@
 
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/ThreadPool.h"
+#include "engine/scene/Transform.h"
 
 namespace VantorFramework::Core {
 namespace {

@@ -23,8 +23,6 @@ public:
     bool operator==(const IBasePromise&) const = default;
 
 protected:
-    IBasePromise() = default;
-
     PromiseBody::Hold body_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/ExtentionMethods.h"
 #include "core/links/LinkAttributes.h"
 
 namespace VantorFramework::Core {
@@ -32,9 +33,7 @@ std::string Link::JoinPath(std::string_view linkFolder, std::string_view folder,
 }
 
 std::string Link::ResourcesPath() const {
-    const std::string& path = GetPath();
-    const std::size_t last = path.find_last_of("./");
-    return last != path.npos && path[last] == '.' ? path.substr(0, last) : path;
+    return std::string(ExtentionMethods::RemoveExtention(GetPath()));
 }
 
 std::string Link::GetName() const {

@@ -108,7 +108,7 @@ TEST_F(Promises, AReleasedPromiseComesBackNewAndASettledOneBreaksItsCycles) {
     const auto captured = std::make_shared<int>();
     auto promise = Promise<int>::Create();
     const std::int32_t id = promise.Id();
-    promise.Always([captured, self = promise, &promise] { promise = {}; });
+    promise.Always([captured, self = promise, &promise] { promise = Promise<int>(); });
     promise.ReportProgress(1);
     promise.Resolve(5);
     EXPECT_EQ(captured.use_count(), 1);
