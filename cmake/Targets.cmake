@@ -13,11 +13,12 @@ endfunction()
 
 morvane_precompile(precompiled)
 
-# morvane_layer(NAME [USES layer...] [LIBRARIES library...]): every source under the folder NAME as one library.
+# morvane_layer(FOLDER [USES layer...] [LIBRARIES library...]): every source under FOLDER as one library of its name.
 # Its libraries are private, so their headers stay out of the layers above.
-function(morvane_layer name)
+function(morvane_layer folder)
+    cmake_path(GET folder FILENAME name)
     cmake_parse_arguments(ARG "" "" "USES;LIBRARIES" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LIBRARIES})

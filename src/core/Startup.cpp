@@ -2,13 +2,15 @@
 
 #include "base/types/TypeRegistry.h"
 #include "core/async/Dispatcher.h"
-#include "core/modules/IModule.h"
-#include "core/modules/ModuleConfig.h"
+#include "core/app/BootConfig.h"
+#include "core/modules/Module.h"
+#include "core/services/ServiceTypes.h"
 
 namespace VantorFramework::Core {
 
 void StartFramework() {
-    TypeRegistry::Add<IModule, ModuleConfig>(kCoreLibrary);
+    TypeRegistry::Add<IModule, DummyModule, ModuleConfig, BootConfig>(kCoreLibrary);
+    RegisterServiceTypes(kCoreLibrary);
     Dispatcher::Initialize();
     PromisePoolOf<void>().Fill();
 }

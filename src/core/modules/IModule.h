@@ -28,4 +28,13 @@ public:
     DESCRIBE(IModule, ())
 };
 
+/// `Init`, with an error that it raises turned into a failed start.
+inline IPromise<> StartModule(IModule& module) {
+    try {
+        return module.Init();
+    } catch (const std::exception& error) {
+        return Promise<>::Rejected(ShareError(error));
+    }
+}
+
 }  // namespace VantorFramework::Core

@@ -13,7 +13,7 @@
 #include "core/async/Promise.h"
 #include "core/modules/IModule.h"
 #include "core/observable/StatefulEvent.h"
-#include "core/services/MapResult.h"
+#include "core/async/MapResult.h"
 #include "core/services/backend/CloudActionResult.h"
 #include "core/services/backend/ICloudProfile.h"
 #include "core/services/backend/ICloudSave.h"

@@ -6,7 +6,7 @@
 #include "base/types/TypeOf.h"
 #include "core/async/Promise.h"
 #include "core/modules/IModule.h"
-#include "core/services/MapResult.h"
+#include "core/async/MapResult.h"
 #include "engine/assets/Asset.h"
 
 namespace VantorFramework::Core {

@@ -10,7 +10,7 @@
 #include "base/json/Json.h"
 #include "core/async/Promise.h"
 #include "core/modules/IModule.h"
-#include "core/services/MapResult.h"
+#include "core/async/MapResult.h"
 
 namespace VantorFramework::Core {
 

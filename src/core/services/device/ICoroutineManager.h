@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 #include "engine/scene/Routine.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"

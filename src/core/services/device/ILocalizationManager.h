@@ -8,7 +8,6 @@
 #include "base/events/Event.h"
 #include "base/text/Format.h"
 #include "core/async/Promise.h"
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 #include "core/services/device/INetworkManager.h"
 #include "engine/render/Sprite.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/async/Promise.h"
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 #include "engine/render/Texture.h"
 

@@ -8,7 +8,6 @@
 
 #include "base/lifetime/Ref.h"
 #include "core/async/Promise.h"
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"

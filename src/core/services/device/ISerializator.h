@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/types/TypeOf.h"
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 
 namespace VantorFramework::Core {

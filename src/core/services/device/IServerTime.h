@@ -4,7 +4,6 @@
 
 #include "base/time/DateTime.h"
 #include "core/async/Promise.h"
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 #include "core/observable/StatefulEvent.h"
 

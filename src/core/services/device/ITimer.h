@@ -4,7 +4,6 @@
 
 #include "base/events/Event.h"
 #include "core/async/Promise.h"
-#include "core/modules/Attributes.h"
 #include "core/modules/IModule.h"
 
 namespace VantorFramework::Core {
