@@ -1,8 +1,8 @@
 #include "core/Startup.h"
 
 #include "base/types/TypeRegistry.h"
-#include "core/async/Dispatcher.h"
 #include "core/app/BootConfig.h"
+#include "core/async/Dispatcher.h"
 #include "core/modules/Module.h"
 #include "core/services/ServiceTypes.h"
 

@@ -10,7 +10,8 @@
 
 namespace Testing {
 
-/// The fixture for modules and windows: the wired app, the sandbox's web, and a boot from the modules that a test lists.
+/// The fixture for modules and windows: the wired app, the sandbox's web, and a boot from the modules that a test
+/// lists.
 class AppTest : public EngineTest {
 protected:
     using ModuleLink = VantorFramework::Core::ModuleLink;
@@ -43,7 +44,8 @@ protected:
     /// Runs frames until the promise resolves, and gives its value. Throws its error, or one for a promise that hangs.
     template <class T>
     T Await(const VantorFramework::Core::IPromise<T>& promise, double limitSeconds = 60) {
-        if (!RunUntil([&] { return !promise.IsPending(); }, limitSeconds)) throw Base::Error("The promise never settled");
+        if (!RunUntil([&] { return !promise.IsPending(); }, limitSeconds))
+            throw Base::Error("The promise never settled");
         promise.Catch([](const Base::ErrorPtr& error) { throw Base::Error(error->Message()); });
         if constexpr (!std::is_void_v<T>) {
             T result{};

@@ -76,7 +76,9 @@ private:
 /// A component with a hook for when the app is ready.
 class AppListener : public Component {
 protected:
-    void OnCreate() override { App<>::WaitForState(AppState::ModulesInitialized, Bind(&AppListener::OnAppInitialized)); }
+    void OnCreate() override {
+        App<>::WaitForState(AppState::ModulesInitialized, Bind(&AppListener::OnAppInitialized));
+    }
     virtual void OnAppInitialized() {}
 
     DESCRIBE(AppListener, (Component))

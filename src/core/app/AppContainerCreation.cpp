@@ -35,8 +35,8 @@ IPromise<Ref<IModule>> AppContainer::CreateModule(const ModuleLink& moduleLink) 
         const std::string interface = NameOf(moduleLink.InterfaceType());
         logger_->Log(fmt::format("Cannot create module of type < b >{}</ b > that implements < b >{}</ b >.",
                                  implementation, interface));
-        result.Reject(EntryPointNotFoundError(
-            fmt::format("Cannot create module of type <b>{}</b> that implements <b>{}</b>.", implementation, interface)));
+        result.Reject(EntryPointNotFoundError(fmt::format(
+            "Cannot create module of type <b>{}</b> that implements <b>{}</b>.", implementation, interface)));
         return result;
     }
 
@@ -73,8 +73,8 @@ std::vector<IPromise<>> AppContainer::RequestDependencies(const Entry& entry) {
     for (const ModuleLink& dependency : entry.dependencies) {
         std::vector<const Entry*> visited;
         if (!dependency) {
-            logger_->Log(
-                fmt::format("Cannot resolve dependency for module: {}. Cannot find dependency!", entry.link.ToString()));
+            logger_->Log(fmt::format("Cannot resolve dependency for module: {}. Cannot find dependency!",
+                                     entry.link.ToString()));
         } else if (const Entry* registered = HasModule(dependency); !registered) {
             awaited.push_back(CreateDependency(dependency, entry.link));
         } else if (WaitsFor(*registered, entry, visited)) {

@@ -34,7 +34,8 @@ protected:
     virtual void OnMainSceneLoaded() {}
 
     virtual IPromise<bool> LoadMainScene() {
-        const auto load = mainScene.HasValue() ? Scenes::Load(mainScene.ToString(), Scenes::LoadMode::Additive) : nullptr;
+        const auto load =
+            mainScene.HasValue() ? Scenes::Load(mainScene.ToString(), Scenes::LoadMode::Additive) : nullptr;
         if (!load) return Promise<bool>::Resolved(true);
         const auto loaded = Promise<bool>::Create();
         load->Completed.Add([loaded, &done = load->done] { loaded.Resolve(done); });

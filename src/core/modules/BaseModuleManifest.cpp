@@ -9,7 +9,8 @@ namespace VantorFramework::Core {
 CreatedModule<> BaseModuleManifest::CreateModule(const ModuleLink& moduleLink) {
     if (auto module = moduleLink.CreateModule()) return module;
     if (auto module = runtimeModuleFactory_.CreateModule(moduleLink)) return module;
-    Log::Error(fmt::format("Cannot find any implementation of type <b>{}</b>!", moduleLink ? moduleLink.ToString() : ""));
+    Log::Error(
+        fmt::format("Cannot find any implementation of type <b>{}</b>!", moduleLink ? moduleLink.ToString() : ""));
     return {};
 }
 

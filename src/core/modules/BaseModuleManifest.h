@@ -30,7 +30,9 @@ protected:
     BaseModuleManifest() = default;
 
 private:
-    CreatedModule<> CreateModuleOf(const Type& interfaceType) override { return CreateModule(FindModuleLink(interfaceType)); }
+    CreatedModule<> CreateModuleOf(const Type& interfaceType) override {
+        return CreateModule(FindModuleLink(interfaceType));
+    }
 
     RuntimeModuleFactory runtimeModuleFactory_;
 

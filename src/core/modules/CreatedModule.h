@@ -11,7 +11,8 @@ namespace VantorFramework::Core {
 template <class T>
 T* CastModule(IModule* module) {
     T* cast = dynamic_cast<T*>(module);
-    if (module && !cast) throw InvalidCastError(ShortTypeName(typeid(*module)) + " is not a " + ShortTypeName(typeid(T)));
+    if (module && !cast)
+        throw InvalidCastError(ShortTypeName(typeid(*module)) + " is not a " + ShortTypeName(typeid(T)));
     return cast;
 }
 

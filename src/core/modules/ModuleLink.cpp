@@ -38,7 +38,8 @@ const Type* ModuleLink::InterfaceType() const {
 }
 
 const ModuleConfigLink* ModuleLink::ApplicableConfig() const {
-    return RuntimeModuleFactory::IsConfigurable(ImplementationType()) && configLink_.HasValue() ? &configLink_ : nullptr;
+    return RuntimeModuleFactory::IsConfigurable(ImplementationType()) && configLink_.HasValue() ? &configLink_
+                                                                                                : nullptr;
 }
 
 CreatedModule<> ModuleLink::CreateModule(const Type* interfaceType) const {

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<const Type*> ClassesImplementing(const Type& interfaceType) {
     std::vector<const Type*> classes = RuntimeModuleFactory::CacheTypes();
-    std::erase_if(classes, [&](const Type* type) { return !type->IsClass() || !interfaceType.IsAssignableFrom(*type); });
+    std::erase_if(classes,
+                  [&](const Type* type) { return !type->IsClass() || !interfaceType.IsAssignableFrom(*type); });
     return classes;
 }
 

@@ -23,7 +23,9 @@ public:
     static const std::vector<const Type*>& CacheTypes();
 
 private:
-    CreatedModule<> CreateModuleOf(const Type& interfaceType) final { return CreateAnyImplementation(interfaceType, {}); }
+    CreatedModule<> CreateModuleOf(const Type& interfaceType) final {
+        return CreateAnyImplementation(interfaceType, {});
+    }
 };
 
 }  // namespace VantorFramework::Core

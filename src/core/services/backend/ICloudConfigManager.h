@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/types/TypeOf.h"
+#include "core/async/MapResult.h"
 #include "core/async/Promise.h"
 #include "core/modules/IModule.h"
-#include "core/async/MapResult.h"
 #include "engine/assets/Asset.h"
 
 namespace VantorFramework::Core {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "base/json/Json.h"
+#include "core/async/MapResult.h"
 #include "core/async/Promise.h"
 #include "core/modules/IModule.h"
-#include "core/async/MapResult.h"
 
 namespace VantorFramework::Core {
 
