@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include "engine/physics/bullet/Proxy.h"
+
+namespace Engine {
+
+/// Two proxies that have just come to touch.
+struct Contact {
+    Proxy* first;
+    Proxy* second;
+};
+
+/// Keeps Bullet's list of pairs whose bounds overlap, and finds the contacts that begin among them.
+///
+/// Bullet's own broadphase pairs still bodies too, and reorders its tree by memory address, so that no two runs are
+/// alike. Here only a proxy that moves looks for partners, in an order that depends on nothing but the scene.
+class Broadphase {
+public:
+    Broadphase(btOverlappingPairCache& pairs, btDispatcher& dispatcher) : pairs_(pairs), dispatcher_(dispatcher) {}
+
+    /// Enters the proxy where it stands. That alone makes no pairs.
+    void Insert(Proxy& proxy);
+    void Move(Proxy& proxy);
+    /// The proxy must live until the next `Update` has dropped its pairs.
+    void Remove(Proxy& proxy);
+
+    /// Brings the pairs up to date with the moves and removals, and wakes the sleepers that those disturb.
+    void Update(std::vector<Contact>& begun);
+
+    /// Visits the proxies within `volume` that have never moved.
+    void ForEachStill(const btDbvtVolume& volume, const std::function<void(Proxy&)>& visit);
+
+private:
+    struct Tree {
+        btDbvt nodes;
+        /// Leaves put in since it was last balanced.
+        int insertions = 0;
+
+        /// Bodies come in rows and towers, which grow a lopsided tree.
+        void BalanceAfter(int allowedInsertions);
+    };
+
+    Tree& TreeOf(const Proxy& proxy) { return proxy.everMoved ? moving_ : still_; }
+    template <class Visit>
+    void Query(const Tree& tree, const btDbvtVolume& volume, const Visit& visit);
+    /// False when the pair has ended.
+    bool Review(btBroadphasePair& pair, std::vector<Contact>& begun);
+
+    btOverlappingPairCache& pairs_;
+    btDispatcher& dispatcher_;
+    Tree still_;
+    Tree moving_;
+    std::vector<Proxy*> moved_;
+    bool hasRemovals_ = false;
+    btNodeStack stack_;
+};
+
+}  // namespace Engine

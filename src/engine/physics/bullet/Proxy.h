@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/math/Math.h"
+#include "engine/physics/BodySettings.h"
+
+namespace Engine {
+
+class Collider;
+
+inline btVector3 ToBullet(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+/// A collider as Bullet sees it: a shape with a pose in the world. Owned by its collider.
+struct Proxy {
+    Proxy(int id, bool isSphere, bool isTrigger);
+
+    static Proxy& Of(const btBroadphaseProxy* handle) {
+        return *static_cast<Proxy*>(static_cast<btCollisionObject*>(handle->m_clientObject)->getUserPointer());
+    }
+
+    const btTransform& Pose() const { return body.getWorldTransform(); }
+    bool IsAwake() const { return isSimulated && body.isActive(); }
+
+    /// A sphere takes the largest of the three. False when the size stays as it was.
+    bool Resize(const Vec3& half);
+    void MakeSimulated(const BodySettings& newSettings);
+    void MakeKinematic();
+
+    /// The axis-aligned box around the shape and its skin.
+    btDbvtVolume Bounds() const;
+
+    /// Whether the layers let the two meet at all.
+    bool Meets(const Proxy& other) const { return (layers & other.meets) && (other.layers & meets); }
+
+    /// Whether the solver keeps the two apart.
+    bool Resists(const Proxy& other) const {
+        return (isSimulated || other.isSimulated) && !isTrigger && !other.isTrigger;
+    }
+
+    /// Whether the shapes are at most `gap` apart.
+    bool Touches(const Proxy& other, float gap) const;
+
+    /// How far shapes must part for a contact to end, so that a resting contact is reported once.
+    static constexpr float kSkin = 0.02f;
+
+    const bool isSphere;
+    const bool isTrigger;
+    btBoxShape box;
+    btSphereShape sphere;
+    btRigidBody body;
+    btBroadphaseProxy handle;
+    btVector3 halfSize{0, 0, 0};
+    /// Where the last step began.
+    btTransform previousPose;
+    BodySettings settings;
+    std::uint32_t layers = 1;
+    std::uint32_t meets = ~0u;
+    bool isSimulated = false;
+
+    /// None once the collider has let go of it.
+    Collider* owner = nullptr;
+
+    /// Kept by the `Broadphase`.
+    btDbvtNode* leaf = nullptr;
+    bool everMoved = false;
+    bool justMoved = false;
+    bool isRemoved = false;
+};
+
+}  // namespace Engine

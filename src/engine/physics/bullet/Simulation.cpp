@@ -1,0 +1,159 @@
+#include "engine/physics/bullet/Simulation.h"
+
+#include <algorithm>
+
+#include <LinearMath/btAabbUtil2.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr int kSolverIterations = 6;
+/// What has fallen this far is put to sleep, or it would be simulated for ever.
+constexpr float kAbyss = -100;
+
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override {
+        const Proxy& a = Proxy::Of(first->getBroadphaseHandle());
+        const Proxy& b = Proxy::Of(second->getBroadphaseHandle());
+        return a.Resists(b) && (a.IsAwake() || b.IsAwake());
+    }
+};
+
+/// What a Bullet world is made of, as a base so that it is built first.
+struct Machinery {
+    btDefaultCollisionConfiguration configuration;
+    Dispatcher dispatcher{&configuration};
+    btHashedOverlappingPairCache pairs;
+    /// Stays empty: it only hands the pairs to the world.
+    btDbvtBroadphase pairHolder{&pairs};
+    btSequentialImpulseConstraintSolver solver;
+};
+
+}  // namespace
+
+/// Bullet's world without its broadphase.
+class Simulation::Dynamics final : public Machinery, public btDiscreteDynamicsWorld {
+public:
+    Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &pairHolder, &solver, &configuration) {
+        getSolverInfo().m_numIterations = kSolverIterations;
+    }
+
+    void Add(btRigidBody& body) {
+        m_collisionObjects.push_back(&body);
+        m_nonStaticRigidBodies.push_back(&body);
+    }
+    void Remove(btRigidBody& body) {
+        m_collisionObjects.remove(&body);
+        m_nonStaticRigidBodies.remove(&body);
+    }
+
+    void updateAabbs() override {}
+    void computeOverlappingPairs() override {}
+};
+
+Simulation::Simulation()
+    : dynamics_(std::make_unique<Dynamics>()), broadphase_(dynamics_->pairs, dynamics_->dispatcher) {}
+
+Simulation::~Simulation() {
+    // Drops the retired proxies' pairs, and with them what those hold of the dispatcher's pools.
+    broadphase_.Update(contacts_);
+}
+
+std::unique_ptr<Proxy> Simulation::Create(bool isSphere, bool isTrigger) {
+    return std::make_unique<Proxy>(nextId_++, isSphere, isTrigger);
+}
+
+void Simulation::Retire(std::unique_ptr<Proxy> proxy) {
+    proxy->owner = nullptr;
+    StopSimulating(*proxy);
+    broadphase_.Remove(*proxy);
+    retired_.push_back(std::move(proxy));
+}
+
+void Simulation::Place(Proxy& proxy, const btTransform& pose, const Vec3& halfSize) {
+    const bool isResized = proxy.Resize(halfSize);
+    if (proxy.leaf && !isResized && pose == proxy.Pose()) return;
+
+    proxy.body.setWorldTransform(pose);
+    if (proxy.leaf) {
+        broadphase_.Move(proxy);
+    } else {
+        broadphase_.Insert(proxy);
+    }
+}
+
+void Simulation::SetLayers(Proxy& proxy, std::uint32_t layers, std::uint32_t meets) {
+    proxy.layers = layers;
+    proxy.meets = meets;
+    if (!proxy.leaf) return;
+    broadphase_.Move(proxy);
+    proxy.body.activate();
+}
+
+void Simulation::Simulate(Proxy& proxy, const BodySettings& settings) {
+    if (proxy.isSimulated) return;
+    proxy.MakeSimulated(settings);
+    proxy.body.setGravity({0, -kGravity, 0});
+    proxy.previousPose = proxy.Pose();
+    dynamics_->Add(proxy.body);
+    simulated_.push_back(&proxy);
+    broadphase_.Move(proxy);
+}
+
+void Simulation::StopSimulating(Proxy& proxy) {
+    if (!proxy.isSimulated) return;
+    proxy.MakeKinematic();
+    dynamics_->Remove(proxy.body);
+    std::erase(simulated_, &proxy);
+    broadphase_.Move(proxy);
+}
+
+std::span<const Contact> Simulation::Step(float seconds) {
+    contacts_.clear();
+    broadphase_.Update(contacts_);
+    retired_.clear();
+    for (Proxy* proxy : simulated_) proxy->previousPose = proxy->Pose();
+    if (std::ranges::none_of(simulated_, &Proxy::IsAwake)) return contacts_;
+
+    dynamics_->stepSimulation(seconds, 0);
+    for (Proxy* proxy : simulated_) {
+        if (!proxy->IsAwake()) continue;
+        btRigidBody& body = proxy->body;
+        // Bullet has one delay for all bodies, so a body whose own has passed is moved past that one.
+        if (body.getDeactivationTime() >= proxy->settings.sleepDelay) body.setDeactivationTime(gDeactivationTime);
+        if (proxy->Pose().getOrigin().y() < kAbyss) body.forceActivationState(ISLAND_SLEEPING);
+        StopAtStillSolids(*proxy);
+        broadphase_.Move(*proxy);
+    }
+    broadphase_.Update(contacts_);
+    return contacts_;
+}
+
+/// Bullet only looks at where a step ends. By then a fast body may be through a wall, or one under a pile be pressed
+/// into the floor, so its centre is never let into a still box.
+void Simulation::StopAtStillSolids(Proxy& proxy) {
+    const btVector3 way[] = {proxy.previousPose.getOrigin(), proxy.Pose().getOrigin()};
+    float share = 1;
+    broadphase_.ForEachStill(btDbvtVolume::FromPoints(way, 2), [&](Proxy& other) {
+        if (other.isSphere || !proxy.Meets(other) || !proxy.Resists(other)) return;
+        const btTransform& frame = other.Pose();
+        float entry = share;
+        btVector3 inward;
+        if (!btRayAabb(frame.invXform(way[0]), frame.invXform(way[1]), -other.halfSize, other.halfSize, entry,
+                       inward) ||
+            inward.isZero()) {
+            return;
+        }
+        // Left a little way in, so that the next step finds the contact.
+        const float clearance = 0.8f * proxy.halfSize[proxy.halfSize.minAxis()];
+        share = entry;
+        proxy.body.getWorldTransform().setOrigin(way[0].lerp(way[1], entry) - frame.getBasis() * inward * clearance);
+    });
+}
+
+}  // namespace Engine

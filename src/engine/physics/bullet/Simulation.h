@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/bullet/Broadphase.h"
+#include "engine/physics/bullet/Proxy.h"
+
+namespace Engine {
+
+/// The simulation, which knows nothing of the scene. Bullet walks all the bodies it has in every step, so it is given
+/// the simulated ones alone; the others reach it only as their partners in a pair.
+class Simulation {
+public:
+    Simulation();
+    ~Simulation();
+
+    /// A proxy that is nowhere until it is first placed.
+    std::unique_ptr<Proxy> Create(bool isSphere, bool isTrigger);
+    /// Takes the proxy out. It is kept until the next step begins, so contacts already reported stay valid.
+    void Retire(std::unique_ptr<Proxy> proxy);
+
+    void Place(Proxy& proxy, const btTransform& pose, const Vec3& halfSize);
+    void SetLayers(Proxy& proxy, std::uint32_t layers, std::uint32_t meets);
+
+    /// Both need a proxy that has been placed.
+    void Simulate(Proxy& proxy, const BodySettings& settings);
+    void StopSimulating(Proxy& proxy);
+
+    /// Returns the contacts that began, valid until the next step.
+    std::span<const Contact> Step(float seconds);
+
+    std::span<Proxy* const> Simulated() const { return simulated_; }
+
+private:
+    class Dynamics;
+
+    void StopAtStillSolids(Proxy& proxy);
+
+    std::unique_ptr<Dynamics> dynamics_;
+    Broadphase broadphase_;
+    std::vector<Proxy*> simulated_;
+    std::vector<std::unique_ptr<Proxy>> retired_;
+    std::vector<Contact> contacts_;
+    int nextId_ = 1;
+};
+
+}  // namespace Engine
