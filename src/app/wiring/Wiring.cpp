@@ -2,11 +2,14 @@
 
 #include "content/sound/Sounds.h"
 #include "core/Startup.h"
+#include "sandbox/phone/Phone.h"
 
 namespace Wiring {
 namespace {
 
-void PlugInSandbox() {}
+void PlugInSandbox() {
+    Sandbox::PlugInPhone();
+}
 
 void RegisterTypes() {
     VantorFramework::Core::StartFramework();

@@ -1,27 +1,14 @@
 #include "sandbox/backend/BackendSettings.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "base/io/Files.h"
-#include "base/json/Json.h"
+#include "sandbox/RecordFiles.h"
 
 namespace Sandbox {
 namespace {
 
 namespace fs = std::filesystem;
 using Node = nlohmann::json;
-
-template <class Record>
-Record ReadRecord(const fs::path& file) {
-    const std::optional<std::string> text = Base::ReadFile(file);
-    if (!text) throw Base::FileNotFoundError("Cannot read " + file.string());
-    try {
-        return Base::Json::Read<Record>(*text);
-    } catch (const Base::Json::ParseError& error) {
-        throw Base::FormatError(fmt::format("{}: {}", file.string(), error.Message()));
-    }
-}
 
 TitleData LoadTitle(const fs::path& folder, TitleData data) {
     for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
