@@ -3,6 +3,14 @@
 #include "app/wiring/Wiring.h"
 #include "core/app/AppBoot.h"
 #include "core/app/BootConfig.h"
+#include "services/device/localization/LocalizationManager.h"
+#include "services/device/network/NetworkManager.h"
+#include "services/device/notifications/AndroidNotificationsManager.h"
+#include "services/device/storage/JsonSerializator.h"
+#include "services/device/storage/ResourcesManager.h"
+#include "services/device/time/CoroutineManager.h"
+#include "services/device/time/CoroutineTimer.h"
+#include "services/device/time/ServerTimeManager.h"
 
 namespace Testing {
 
@@ -41,6 +49,17 @@ void AppTest::List(const Type& interface, const Type& implementation, const std:
                    const std::string& behaviour) {
     listed.emplace_back(implementation, interface, Link::Create<BehaviourModuleLink>(behaviour),
                         Link::Create<ModuleConfigLink>(config));
+}
+
+void AppTest::ListDeviceModules() {
+    List<ITimer, CoroutineTimer::CoroutineTimer>();
+    List<ISerializator, LocalCacheManager::JsonSerializator>();
+    List<IServerTime, ServerTime::ServerTimeManager>();
+    List<ILocalizationManager, Localization::LocalizationManager>("Configs/LocalizationConfig");
+    List<INetworkManager, Network::NetworkManager>();
+    List<ICoroutineManager, CoroutineManager::CoroutineManager>();
+    List<IResourcesManager, ResourcesManager::ResourcesManager>();
+    List<INotificationsManager, Notifications::AndroidNotificationsManager>("Configs/NotificationsConfig");
 }
 
 IPromise<> AppTest::BeginBoot() {

@@ -25,6 +25,10 @@ protected:
         List(Base::TypeOf<Interface>(), Base::TypeOf<Implementation>(), config, behaviour);
     }
 
+    /// Lists the timer, the serializator, the server time, localization, the network, the routine runner, resources and
+    /// notifications, with their shipped configurations.
+    void ListDeviceModules();
+
     /// Boots the listed modules. Configurations may be changed before, through `Resources::Load`.
     VantorFramework::Core::IPromise<> BeginBoot();
 

@@ -3,6 +3,7 @@
 #include "content/sound/Sounds.h"
 #include "core/Startup.h"
 #include "sandbox/phone/Phone.h"
+#include "services/device/DeviceTypes.h"
 
 namespace Wiring {
 namespace {
@@ -13,6 +14,7 @@ void PlugInSandbox() {
 
 void RegisterTypes() {
     VantorFramework::Core::StartFramework();
+    VantorFramework::RegisterDeviceTypes();
 }
 
 void AddContent() {

@@ -13,6 +13,7 @@ namespace VantorFramework::Core {
 namespace {
 
 struct DispatcherState {
+    const std::thread::id maker = std::this_thread::get_id();
     std::atomic<std::thread::id> mainThread;
     Ref<Dispatcher> instance;
     std::atomic<bool> queued = false;
@@ -37,6 +38,10 @@ void Dispatcher::Initialize() {
 
 bool Dispatcher::IsOnMainThread() {
     return RunState<DispatcherState>().mainThread == std::this_thread::get_id();
+}
+
+bool Dispatcher::WasMadeOnThisThread() {
+    return RunState<DispatcherState>().maker == std::this_thread::get_id();
 }
 
 void Dispatcher::RunOnMainThread(std::function<void()> action) {

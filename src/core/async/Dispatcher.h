@@ -13,6 +13,8 @@ class Dispatcher final : public Component {
 public:
     /// False on every thread until the dispatcher's first frame step.
     static bool IsOnMainThread();
+    /// The same, but true on the main thread from the start.
+    static bool WasMadeOnThisThread();
 
     /// Never at once: `action` runs in the next frame step. One that throws drops those behind it in that step.
     static void RunOnMainThread(std::function<void()> action);

@@ -71,6 +71,14 @@ public:
         return promise;
     }
 
+    /// For a promise that the main thread settles while another thread may still be adding callbacks: those run on the
+    /// main thread too, in the dispatcher's next frame step at the earliest.
+    static Promise CreateForMainThread() {
+        Promise promise = Create();
+        promise.body_->KeepOnMainThread();
+        return promise;
+    }
+
     static IPromise<T> Resolved() requires kPlain { return Settled([](const Promise& promise) { promise.Resolve(); }); }
 
     static IPromise<T> Resolved(Value result) requires(!kPlain) {

@@ -27,6 +27,7 @@ PromiseBody::PromiseBody(PromisePool& pool, void* result) : id_(NextId()), resul
 // A callback may let go of the handle that it was called through: whatever runs one holds the body itself meanwhile.
 
 void PromiseBody::Done(Action action) {
+    if (HandOver(&PromiseBody::Done, action)) return;
     if (!action || State() == PromiseState::Rejected) return;
     if (State() == PromiseState::Pending) return doneActions_.push_back(std::move(action));
     const Hold alive(this);
@@ -34,6 +35,7 @@ void PromiseBody::Done(Action action) {
 }
 
 void PromiseBody::Progress(Action action) {
+    if (HandOver(&PromiseBody::Progress, action)) return;
     if (!action || State() == PromiseState::Rejected) return;
     if (State() == PromiseState::Pending) return progressActions_.push_back(std::move(action));
     const Hold alive(this);
@@ -41,6 +43,7 @@ void PromiseBody::Progress(Action action) {
 }
 
 void PromiseBody::Catch(Action action) {
+    if (HandOver(&PromiseBody::Catch, action)) return;
     if (!action || State() == PromiseState::Resolved) return;
     if (State() == PromiseState::Pending) return failActions_.push_back(std::move(action));
     const Hold alive(this);
@@ -57,6 +60,7 @@ void PromiseBody::Always(Action action) {
 
 void PromiseBody::Then(Action onSuccess, Action onError, Hold next) {
     const Hold alive(this);
+    next->keptOnMainThread_ = keptOnMainThread_;
     Progress([next](const void* progress) { next->ReportProgress(*static_cast<const float*>(progress)); });
     Done([next, onSuccess = std::move(onSuccess)](const void* result) {
         if (onSuccess) onSuccess(result);
@@ -108,6 +112,12 @@ void PromiseBody::Queue(std::function<void()> call) {
     Dispatcher::RunOnMainThread(std::move(call));
 }
 
+bool PromiseBody::HandOver(void (PromiseBody::*add)(Action), Action& action) {
+    if (!keptOnMainThread_ || Dispatcher::WasMadeOnThisThread()) return false;
+    Queue([this, alive = Hold(this), add, action = std::move(action)] { (this->*add)(action); });
+    return true;
+}
+
 bool PromiseBody::ExpectPending(const char* complaint) const {
     const PromiseState state = State();
     if (state != PromiseState::Pending) Log::Error(complaint + EnumName(state));
@@ -134,6 +144,7 @@ void PromiseBody::DropActions() {
 
 void PromiseBody::Dispose() {
     progress_ = 0;
+    keptOnMainThread_ = false;
     DropActions();
     state_.store(PromiseState::Pending, std::memory_order_relaxed);
     exception_ = nullptr;

@@ -62,6 +62,9 @@ public:
     PromiseState State() const { return state_.load(std::memory_order_acquire); }
     void* Result() const { return result_; }
 
+    /// From now on, a callback that another thread adds is added by the main thread in its stead.
+    void KeepOnMainThread() { keptOnMainThread_ = true; }
+
     void Done(Action action);
     void Progress(Action action);
     void Catch(Action action);
@@ -82,6 +85,8 @@ protected:
     virtual void Dispose();
 
 private:
+    /// True when it has queued `add` for the main thread, and taken `action` for it.
+    bool HandOver(void (PromiseBody::*add)(Action), Action& action);
     bool ExpectPending(const char* complaint) const;
     void Settle(PromiseState state, const std::vector<Action>& actions, const void* argument);
     void DropActions();
@@ -95,6 +100,7 @@ private:
     ErrorPtr exception_;
     void* result_;
     float progress_ = 0;
+    bool keptOnMainThread_ = false;
     std::atomic<int> holders_ = 0;
     PromisePool& pool_;
 };

@@ -1,0 +1,52 @@
+#include "services/device/storage/JsonSerializator.h"
+
+#include <fmt/format.h>
+
+#include "base/json/Json.h"
+#include "engine/runtime/Log.h"
+#include "engine/storage/Preferences.h"
+
+namespace VantorFramework::LocalCacheManager {
+namespace {
+
+bool ReadEntry(ObjectView object) {
+    const std::string& key = object.type->Name();
+    try {
+        Json::Overwrite(Preferences::GetString(key), object);
+        return true;
+    } catch (const Json::ParseError& error) {
+        Log::Error(fmt::format("Cannot deserialize object of type <b>{}</b>: {}", key, error.Message()));
+        return false;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<void> JsonSerializator::Deserialize(const Type& type) {
+    if (!Exists(type)) return nullptr;
+    const std::shared_ptr<void> record = type.NewShared();
+    return ReadEntry({&type, record.get()}) ? record : nullptr;
+}
+
+void JsonSerializator::Deserialize(ObjectView objectToOverwrite) {
+    if (Exists(*objectToOverwrite.type)) ReadEntry(objectToOverwrite);
+}
+
+void JsonSerializator::Serialize(ObjectView data, const Type& type, bool overwrite) {
+    if (!overwrite && Exists(type)) {
+        Log::Error(fmt::format("Cannot serialize object of type <b>{}</b>. Already exists!", type.Name()));
+        return;
+    }
+    Preferences::SetString(type.Name(), Json::Write(data));
+    Preferences::Save();
+}
+
+bool JsonSerializator::Exists(const Type& type) {
+    return Preferences::HasKey(type.Name());
+}
+
+void JsonSerializator::Delete(const Type& type) {
+    Preferences::DeleteKey(type.Name());
+}
+
+}  // namespace VantorFramework::LocalCacheManager
