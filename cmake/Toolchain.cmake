@@ -20,6 +20,8 @@ if(MORVANE_SANITIZERS)
                         -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${MORVANE_SANITIZERS})
+    add_library(keep-libraries-loaded OBJECT cmake/KeepLibrariesLoaded.cpp)
+    link_libraries($<TARGET_OBJECTS:keep-libraries-loaded>)
 endif()
 
 find_program(MOLD mold)
