@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/errors/Error.h"
+#include "base/io/Files.h"
 #include "engine/math/Math.h"
 #include "engine/render/PictureHeader.h"
 
@@ -100,12 +101,21 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     }
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
+std::string Bitmap::ToPng() const {
+    // Far more than pixels that do not compress at all would need.
+    std::string png(bytes_.size() * 3 / 2 + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_,
                                                              32, width_ * kChannels, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw IoError(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    if (!stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+        throw IoError(fmt::format("The picture cannot be encoded: {}", SDL_GetError()));
     }
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    WriteFileAtomically(file, ToPng());
 }
 
 }  // namespace Engine

@@ -38,6 +38,8 @@ public:
     /// Replaces the pixels under `source`, whose top left goes to (x, y). What falls outside is left out.
     void Paste(const Bitmap& source, int x, int y);
 
+    /// The bytes of a PNG file.
+    std::string ToPng() const;
     /// Throws `IoError`.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -1,6 +1,7 @@
 #include "sandbox/web/WebServices.h"
 
 #include "base/io/Files.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 
 namespace Sandbox {
@@ -41,7 +42,7 @@ std::optional<std::string> SandboxPath(std::string_view url) {
 WebServices::WebServices(const fs::path& assetsFolder, const fs::path& stateFolder, BackendSources sources)
     : backend_(stateFolder / "backend.sqlite", BackendSettings::Load(assetsFolder / "sandbox"), std::move(sources)) {
     AddRoute("/Client/", std::bind_front(&Backend::Handle, &backend_));
-    AddRoute("/icons/", FilesIn(assetsFolder / "sandbox/icons"));
+    AddRoute("/icons/", PicturesIn(assetsFolder / "sandbox/icons"));
     AddRoute("/localization.csv", [assetsFolder](std::string_view rest, const HttpRequest& request) {
         return rest.empty() ? ServeFile(assetsFolder / "localization.csv", request) : NotFound();
     });
@@ -69,6 +70,15 @@ WebServices::Route WebServices::FilesIn(fs::path folder) {
     return [folder = std::move(folder)](std::string_view name, const HttpRequest& request) {
         const bool isPlainName = !name.starts_with('.') && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
         return isPlainName ? ServeFile(folder / name, request) : NotFound();
+    };
+}
+
+WebServices::Route WebServices::PicturesIn(fs::path folder) {
+    return [drawings = FilesIn(std::move(folder))](std::string_view name, const HttpRequest& request) {
+        if (!name.ends_with(".png")) return NotFound();
+        const HttpResponse drawing = drawings(fs::path(name).replace_extension(".svg").string(), request);
+        if (!drawing.Succeeded()) return drawing;
+        return HttpResponse{200, "image/png", Engine::Texture::FromSvg(drawing.body)->Pixels().ToPng()};
     };
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// A route that serves the files directly in a folder, and nothing outside it.
     static Route FilesIn(std::filesystem::path folder);
+    /// The same for drawings: "name.svg" is served as "name.png", because the app takes no SVG from the web.
+    static Route PicturesIn(std::filesystem::path folder);
 
 private:
     Backend backend_;

@@ -3,7 +3,7 @@
 #include "base/json/Json.h"
 #include "core/records/Achievement.h"
 #include "core/records/Quest.h"
-#include "support/EngineTest.h"
+#include "support/AppTest.h"
 
 namespace VantorFramework::SharedData {
 namespace {
@@ -34,6 +34,20 @@ TEST(ProgressRecords, AskingAClaimedRepeatableQuestStartsItAgain) {
     EXPECT_EQ(quest.GetProgressNormalized(config), 1.5f);
     EXPECT_EQ(quest.GetProgressNormalized(QuestConfig()), 1);
     EXPECT_THROW(quest.GetStatus(AchievementConfig()), InvalidCastError);
+}
+
+using QuestCooldownTest = Testing::AppTest;
+
+TEST_F(QuestCooldownTest, LastsThroughItsFinalSecondOnTheAppsClock) {
+    ListDeviceModules();
+    Boot();
+    QuestConfig config;
+    QuestData quest = config.CreateQuest();
+    quest.unlockTimestamp = clock->UtcNow().ToUnixSeconds() + 60;
+    clock->Advance(60);
+    EXPECT_EQ(quest.GetStatus(config), OnCooldown);
+    clock->Advance(1);
+    EXPECT_EQ(quest.GetStatus(config), Completed);
 }
 
 TEST(ProgressRecords, AnAchievementIsReadAtItsCurrentStep) {

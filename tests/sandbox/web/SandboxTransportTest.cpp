@@ -1,4 +1,5 @@
 #include "engine/net/Http.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "sandbox/web/SandboxTransport.h"
 #include "support/EngineTest.h"
@@ -87,9 +88,10 @@ TEST_F(SandboxTransportTest, EveryShippedIconIsServedAndNoFileBesideThem) {
     for (const RawJson& offer : Testing::ValueAt<std::vector<RawJson>>(offers, "offers")) {
         icons.push_back(Testing::ValueAt<std::string>(offer.text, "config/iconUrl"));
     }
-    for (const std::string& icon : icons) EXPECT_THAT(Fetch({.url = icon + "?v=2"}).body, testing::StartsWith("<svg"));
+    for (const std::string& icon : icons) EXPECT_TRUE(Texture::Decode(Fetch({.url = icon + "?v=2"}).body)) << icon;
 
-    for (const std::string path : {"/icons/../social.json", "/icons//etc/hostname", "/icons/", "/social.json", ""}) {
+    for (const std::string path : {"/icons/../icons/quest.png", "/icons/../social.json", "/icons//etc/hostname",
+                                   "/icons/", "/social.json", ""}) {
         EXPECT_EQ(Fetch({.url = "https://sandbox.invalid" + path}).status, 404) << path;
     }
 }

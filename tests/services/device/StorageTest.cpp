@@ -1,0 +1,83 @@
+#include "DeviceTest.h"
+#include "core/services/device/IResourcesManager.h"
+#include "core/services/device/ISerializator.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/Preferences.h"
+
+namespace VantorFramework {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct Pet {
+    std::string name;
+    int age = 1;
+    DESCRIBE(Pet, (), name, age)
+};
+
+class StorageTest : public DeviceTest {
+protected:
+    StorageTest() { Boot(); }
+    static ISerializator& Storage() { return *App().Serializator(); }
+};
+
+TEST_F(StorageTest, AStoreSurvivesAKillAndADeleteOnlyAfterTheNextStore) {
+    EXPECT_EQ(Storage().Deserialize<Pet>(), nullptr);
+    Storage().Serialize(Pet{"Rex", 3}, false);
+    Storage().Serialize(Pet{"Tom", 9}, false);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Cannot serialize object of type <b>Pet</b>. Already exists!"));
+    Storage().Delete<Pet>();
+    EXPECT_FALSE(Storage().Exists<Pet>());
+
+    Reboot();
+    EXPECT_EQ(Preferences::GetString("Pet"), R"({"name":"Rex","age":3})");
+    EXPECT_EQ(Storage().Deserialize<Pet>()->name, "Rex");
+    Storage().Delete<Pet>();
+    Storage().Serialize(Color());
+
+    Reboot();
+    EXPECT_FALSE(Storage().Exists<Pet>());
+}
+
+TEST_F(StorageTest, OverwritingChangesOnlyTheStoredFields) {
+    Pet pet{"Rex", 3};
+    EXPECT_EQ(Storage().Deserialize(pet).age, 3);
+    Preferences::SetString("Pet", R"({"age":4})");
+    EXPECT_EQ(Storage().Deserialize(pet).age, 4);
+    EXPECT_EQ(pet.name, "Rex");
+}
+
+TEST_F(StorageTest, AnUnreadableEntryIsReportedAndLeftAsItIs) {
+    const auto complaint = StartsWith("Cannot deserialize object of type <b>Pet</b>: ");
+    for (const char* text : {"", "{\"name\":", "[1]", "\xff\xfe", R"({"name":"Tom","age":"old"})"}) {
+        Preferences::SetString("Pet", text);
+        Pet pet{"Rex", 3};
+        EXPECT_EQ(Storage().Deserialize<Pet>(), nullptr) << text;
+        EXPECT_EQ(Storage().Deserialize(pet).name, "Rex");
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(complaint, complaint));
+        EXPECT_EQ(Preferences::GetString("Pet"), text);
+    }
+}
+
+TEST_F(StorageTest, ResourcesAreFoundByKindInsideTheCall) {
+    WriteResource("Shelf/note.txt", "hello");
+    Resources::AddTemplate("Shelf/Thing", []() -> SceneObject& { return SceneObject::Create("Thing"); });
+    IResourcesManager& resources = *App().ResourcesManager();
+    EXPECT_TRUE(resources.Load("Shelf/note"));
+    EXPECT_FALSE(resources.Exists<Sprite>("Shelf/note"));
+    EXPECT_TRUE(resources.Exists<Transform>("Shelf/Thing"));
+
+    std::string text;
+    resources.LoadAllAsync<TextAsset>("Shelf").Done([&](const auto& all) { text = all.at(0)->text; });
+    EXPECT_EQ(text, "hello");
+    EXPECT_EQ(Await(resources.LoadAsync<TextAsset>("Shelf/none")), nullptr);
+
+    std::vector<std::shared_ptr<Asset>> found(2);
+    resources.LoadAll<Sprite>("Shelf", found);
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace VantorFramework
