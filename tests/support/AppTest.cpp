@@ -1,8 +1,14 @@
 #include "support/AppTest.h"
 
+#include <algorithm>
+
 #include "app/wiring/Wiring.h"
 #include "core/app/AppBoot.h"
 #include "core/app/BootConfig.h"
+#include "services/backend/config/PlayfabConfigManager.h"
+#include "services/backend/login/PlayfabAuthManager.h"
+#include "services/backend/scripts/PlayfabCloudScriptManager.h"
+#include "services/backend/wallet/WalletManager.h"
 #include "services/device/localization/LocalizationManager.h"
 #include "services/device/network/NetworkManager.h"
 #include "services/device/notifications/AndroidNotificationsManager.h"
@@ -62,7 +68,21 @@ void AppTest::ListDeviceModules() {
     List<INotificationsManager, Notifications::AndroidNotificationsManager>("Configs/NotificationsConfig");
 }
 
+void AppTest::ListBackendModules() {
+    ListDeviceModules();
+    List<ICloudAuthentication, Playfab::PlayfabAuthManager>("Configs/PlayfabConfig");
+    List<IWalletManager, WalletManager::WalletManager>();
+    List<ICloudScriptManager, Playfab::PlayfabCloudScriptManager>();
+    List<ICloudConfigManager, Playfab::PlayfabConfigManager>("Configs/PlayfabConfigManagerConfig");
+}
+
 IPromise<> AppTest::BeginBoot() {
+    const auto asksConsent = [](const ModuleLink& link) {
+        return link.InterfaceType() == &TypeOf<IPrivacyPolicyProvider>();
+    };
+    if (std::ranges::none_of(listed, asksConsent)) {
+        Resources::Load<Playfab::PlayfabConfig>("Configs/PlayfabConfig")->useAdvertisementdIdForAuth = false;
+    }
     Resources::AddAsset("ModuleManifest", [links = listed] { return std::make_shared<ListedManifest>(links); });
     Resources::AddAsset("Configs/BootConfig", [] { return std::make_shared<BootConfig>(); });
     return AppBoot<>::BootUp<ListedAppBoot>();

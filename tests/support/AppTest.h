@@ -29,6 +29,10 @@ protected:
     /// notifications, with their shipped configurations.
     void ListDeviceModules();
 
+    /// Lists those, and after them the login, the wallet, cloud functions and remote configuration. Unless a
+    /// privacy provider is listed too, the login goes by the device's identifier, which needs no consent.
+    void ListBackendModules();
+
     /// Boots the listed modules. Configurations may be changed before, through `Resources::Load`.
     VantorFramework::Core::IPromise<> BeginBoot();
 

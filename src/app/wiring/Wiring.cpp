@@ -3,6 +3,7 @@
 #include "content/sound/Sounds.h"
 #include "core/Startup.h"
 #include "sandbox/phone/Phone.h"
+#include "services/backend/BackendTypes.h"
 #include "services/device/DeviceTypes.h"
 
 namespace Wiring {
@@ -15,6 +16,7 @@ void PlugInSandbox() {
 void RegisterTypes() {
     VantorFramework::Core::StartFramework();
     VantorFramework::RegisterDeviceTypes();
+    VantorFramework::Playfab::RegisterBackendTypes();
 }
 
 void AddContent() {

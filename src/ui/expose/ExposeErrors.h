@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/errors/Error.h"
+#include "base/errors/SupportErrors.h"
 
 namespace VantorFramework::Utils {
 
@@ -24,8 +25,6 @@ public:
     std::string parameterName;
 };
 
-struct NotSupportedError : Base::ErrorKind<NotSupportedError> {
-    using ErrorKind::ErrorKind;
-};
+using Base::NotSupportedError;
 
 }  // namespace VantorFramework::Utils

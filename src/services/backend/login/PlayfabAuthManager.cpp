@@ -1,0 +1,170 @@
+#include "services/backend/login/PlayfabAuthManager.h"
+
+#include <algorithm>
+
+#include "base/json/Json.h"
+#include "base/text/Format.h"
+#include "core/app/App.h"
+#include "core/services/device/ISerializator.h"
+#include "core/services/device/ITimer.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Log.h"
+#include "platform/device/IDevice.h"
+
+namespace VantorFramework::Playfab {
+namespace {
+
+constexpr float kPatienceSeconds = 5;
+
+/// The custom identifier alone logs a player in, so the log gets only enough of it to tell two apart.
+std::string Masked(const std::string& id) {
+    constexpr std::size_t kShown = 4;
+    return "..." + id.substr(id.size() - std::min(id.size(), kShown));
+}
+
+/// `promise`, or `fallback` when that takes too long.
+template <class T>
+IPromise<T> OrAfterAWhile(ITimer& timer, const Promise<T>& promise, T fallback) {
+    const auto late = Promise<T>::Create();
+    timer.WaitForUnscaled(kPatienceSeconds).Done([late, fallback] { late.Resolve(fallback); });
+    return Promise<T>::Race({promise, late});
+}
+
+}  // namespace
+
+IPromise<> PlayfabAuthManager::GetInitPromise() {
+    if (App().Serializator()->Exists<PlayfabProfile>()) profile_ = App().Serializator()->Deserialize<PlayfabProfile>();
+
+    config_ = GetModuleConfig<PlayfabConfig>();
+    if (!config_ || config_->TitleId().empty()) {
+        LogError("You need to specify Playfab Title Id in the PlayfabConfig");
+        return Promise<>::Rejected(InvalidOperationError("PlayfabAuthManager is not configured"));
+    }
+    host_ = config_->host;
+    Client().SetTitleId(config_->TitleId());
+    Client().SetEndpoint(config_->endpoint);
+
+    const IPromise<bool> consent = AskForConsent();
+    Core::App<>::WaitForState(AppState::ModulesInitialized, Bind(&PlayfabAuthManager::ListenToAds));
+
+    const auto started = Promise<>::Create();
+    consent
+        .Done(Bind([this, started](bool accepted) {
+            if (!accepted) return Application::Quit();
+            LoginWithDeviceId().Always([started] { started.Resolve(); });
+        }))
+        .Catch([started](const ErrorPtr& error) { started.Reject(error); });
+    return started;
+}
+
+IPromise<bool> PlayfabAuthManager::AskForConsent() {
+    if (const auto privacy = App().GetModule<IPrivacyPolicyProvider>()) return privacy->Comply();
+    if (config_->useAdvertisementdIdForAuth) {
+        Engine::Log::Error("Using advertisement id without IPrivacyPolicyProvider. Consider adding it!");
+    }
+    return Promise<bool>::Resolved(true);
+}
+
+std::string PlayfabAuthManager::GetDeviceId() const {
+    if (Platform::Device().IsEditor() && !config_->debugEditorDeviceId.empty()) return config_->debugEditorDeviceId;
+    return Platform::Device().UniqueIdentifier();
+}
+
+IPromise<std::string> PlayfabAuthManager::GetAdvertisingId() {
+    if (!config_->useAdvertisementdIdForAuth || Platform::Device().IsEditor()) {
+        return Promise<std::string>::Resolved(GetDeviceId());
+    }
+    const auto answered = Promise<std::string>::Create();
+    Platform::Device().RequestAdvertisingIdentifier(
+        Bind([this, answered](const Platform::AdvertisingIdentifier& answer) {
+            if (answer.id.empty()) Log("Cannot get Advertising Identifier: " + answer.error);
+            answered.Resolve(answer.id.empty() ? GetDeviceId() : answer.id);
+        }));
+    return OrAfterAWhile(*App().Timer(), answered, GetDeviceId());
+}
+
+IPromise<CloudActionResult> PlayfabAuthManager::Login() {
+    if (profile_ && connected_.Value() && Client().IsLoggedIn()) {
+        return Promise<CloudActionResult>::Resolved(CloudActionResult::Success);
+    }
+    return LoginWithDeviceId();
+}
+
+IPromise<CloudActionResult> PlayfabAuthManager::LoginWithDeviceId() {
+    const auto promise = Promise<CloudActionResult>::Create();
+    GetAdvertisingId().Done(Bind([this, promise](const std::string& id) {
+        LoginWithCustomId(id, true)
+            .Done([promise](CloudActionResult result) { promise.Resolve(result); })
+            .Catch([promise](const ErrorPtr& error) { promise.Reject(error); });
+    }));
+    return promise;
+}
+
+IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::string& id, bool createAccount) {
+    OnLoginAttempt.Raise();
+    Log(Format("Trying to log into playfab with id '{0}'...Create account: {1}", Masked(id), createAccount));
+
+    const auto promise = Promise<CloudActionResult>::Create();
+    const auto onResult = [this, id, promise](const Backend::LoginResult& result) {
+        loggedInCustomId_ = id;
+        ProcessProfile(result.InfoResultPayload, promise);
+        Log(Format("Logged in using custom device id: new account: {0}, '{1}'. json: {2}", result.NewlyCreated,
+                   Masked(id), Json::Write(result)));
+    };
+    const auto onError = [this, promise](const Backend::BackendError& error) {
+        Log("Login using custom device id failed: " + error.CodeName());
+        connected_.SetValue(false);
+        const bool noAccount =
+            error.code == Backend::ErrorCode::AccountNotFound || error.code == Backend::ErrorCode::AccountDeleted;
+        promise.Resolve(noAccount ? CloudActionResult::AccountNotFound : CloudActionResult::UnknownError, true);
+    };
+    Client().LoginWithCustomID({TitleId(), id, createAccount, infoRequestParameters}, Bind(onResult), Bind(onError));
+    return OrAfterAWhile(*App().Timer(), promise, CloudActionResult::Timeout);
+}
+
+void PlayfabAuthManager::ProcessExternalLogin(const std::any& payload, Promise<CloudActionResult> promise) {
+    const auto* info = std::any_cast<Backend::LoginPayload>(&payload);
+    ProcessProfile(info ? std::optional(*info) : std::nullopt, promise);
+}
+
+void PlayfabAuthManager::ProcessProfile(const std::optional<Backend::LoginPayload>& payload,
+                                        const Promise<CloudActionResult>& promise) {
+    if (!payload) {
+        Log("ProcessPlayerInfo failed! Empty payload");
+        return promise.Reject(Error("PLAYFAB: Empty payload!"));
+    }
+    profile_ = std::make_shared<PlayfabProfile>(*payload, App().Net());
+    OnLogin.Raise();
+    // A handler may have logged out again.
+    if (profile_) App().Serializator()->Serialize(*profile_);
+    if (config_->checkGameMeta) VerifyVersion();
+    connected_.SetValue(true);
+    promise.Resolve(CloudActionResult::Success, true);
+
+    if (const auto referrers = App().GetModule<IInstallReferrerProvider>()) {
+        referrers->GetReferrer().Done(Bind(&PlayfabAuthManager::ReportInstallReferrer));
+    }
+}
+
+void PlayfabAuthManager::CheckLogin(std::function<void()> callback, std::function<void(const ErrorPtr&)> reject) {
+    if (profile_ && connected_.Value()) return callback();
+    Login()
+        .Done([callback, reject](CloudActionResult result) {
+            if (result != CloudActionResult::Success) return reject(Error(EnumName(result)).Share());
+            callback();
+        })
+        .Catch(reject);
+}
+
+void PlayfabAuthManager::Logout() {
+    Client().ForgetAllCredentials();
+    profile_ = nullptr;
+    App().Serializator()->Delete<PlayfabProfile>();
+    OnLogout.Raise();
+}
+
+void PlayfabAuthManager::Log(const std::string& message) {
+    App().Timer()->WaitForMainThread().Done(Bind([this, message] { Module::Log("PLAYFAB: " + message); }));
+}
+
+}  // namespace VantorFramework::Playfab

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/modules/Module.h"
+#include "core/services/ads/IAdsManager.h"
+#include "core/services/ads/IInstallReferrerProvider.h"
+#include "core/services/ads/IPrivacyPolicyProvider.h"
+#include "core/services/backend/ICloudAuthentication.h"
+#include "core/services/backend/ICloudScriptManager.h"
+#include "core/services/device/INetworkManager.h"
+#include "services/backend/BackendCalls.h"
+#include "services/backend/login/PlayfabConfig.h"
+#include "services/backend/login/PlayfabProfile.h"
+
+namespace VantorFramework::Playfab {
+
+/// The app's one login to the backend. Its start asks for the player's consent, quits the app without it, and waits for
+/// the first login attempt however that ends.
+class PlayfabAuthManager final : public Module, public ICloudAuthentication {
+public:
+    static constexpr const char* SaveDataKey = "save_data";
+
+    // The session: PlayfabAuthManager.cpp.
+    bool LoggedIn() const override { return profile_ != nullptr; }
+    IStatefulEvent<bool>& Connected() override { return connected_; }
+    std::shared_ptr<ICloudProfile> Profile() const override { return profile_; }
+    std::string LoggedInCustomId() const override { return loggedInCustomId_; }
+    std::string TitleId() const override { return GetModuleConfig<PlayfabConfig>()->TitleId(); }
+
+    /// Sends nothing while the session is alive.
+    IPromise<CloudActionResult> Login() override;
+    IPromise<CloudActionResult> LoginWithDeviceId() override;
+
+    /// Gives `Timeout` after five seconds; a success that comes later still logs the player in.
+    IPromise<CloudActionResult> LoginWithCustomId(const std::string& id, bool createAccount);
+
+    /// The payload is a `Platform::Backend::LoginPayload`; anything else counts as none, and rejects the promise.
+    void ProcessExternalLogin(const std::any& payload, Promise<CloudActionResult> promise) override;
+
+    using ICloudAuthentication::CheckLogin;
+    void CheckLogin(std::function<void()> callback, std::function<void(const ErrorPtr&)> reject) override;
+    void Logout() override;
+    void NotifyAboutDisconnect() override { connected_.SetValue(false); }
+
+    /// The identifier to log in with. The device's own stands in when there is none within five seconds.
+    IPromise<std::string> GetAdvertisingId();
+    std::string GetDeviceId() const;
+
+    void Log(const std::string& message);
+
+    // The account and the title: PlayfabAuthManagerAccount.cpp.
+    std::string Host() const override { return host_; }
+    IPromise<SetDisplayNameResult> SetDisplayName(const std::string& name) override;
+    IPromise<> LinkNewCustomId(const std::string& newId);
+    IPromise<Backend::PublicProfile> GetProfile(const std::string& playFabId);
+    IPromise<std::string> GetTitleData(const std::string& key);
+
+    /// Takes over what `GameMeta` says, and raises `OnAppRedirectionReceived` when this build is retired.
+    void VerifyVersion();
+    void OpenWebInterface() override;
+
+    // The player's data and the cloud save: PlayfabAuthManagerSaves.cpp.
+    using SaveFactory = std::function<std::shared_ptr<ICloudSave>()>;
+    using ICloudAuthentication::DownloadSaveData;
+    using ICloudAuthentication::GetSaveData;
+    using ICloudAuthentication::UploadSaveData;
+
+    IPromise<> UploadData(const std::string& key, const std::string& data) override;
+    IPromise<std::string> GetData(const std::string& key) override;
+    IPromise<std::shared_ptr<ICloudSave>> DownloadSaveData(const Type& type) override;
+    IPromise<> UploadSaveData(ObjectView data) override;
+    IPromise<std::shared_ptr<ICloudSave>> GetSaveData(const Type& type, SaveFactory defaultSaveData) override;
+
+    struct LocalState {
+        std::shared_ptr<ICloudSave> save;
+        bool newSaveCreated;
+    };
+
+    /// The save on the device. When there is none that can be read, the factory's is stored in its place.
+    LocalState GetLocalState(const Type& type, const SaveFactory& defaultSave);
+
+private:
+    IPromise<> GetInitPromise() override;
+    IPromise<bool> AskForConsent();
+    void ProcessProfile(const std::optional<Backend::LoginPayload>& payload, const Promise<CloudActionResult>& promise);
+
+    void ApplyGameMeta(const std::string& json);
+    void OpenRewardsPage();
+
+    // What the backend is told unasked: PlayfabAuthManagerReports.cpp.
+    void ListenToAds();
+    void ReportInterstitialAd();
+    void ReportRewardedAd(const std::string& placement);
+    void ReportInstallReferrer(const InstallReferrer& answer);
+
+    std::string host_;
+    std::shared_ptr<PlayfabConfig> config_;
+    StatefulEvent<bool> connected_;
+    std::shared_ptr<PlayfabProfile> profile_;
+    std::string loggedInCustomId_;
+    Ref<IAdsManager> ads_;
+    Ref<ICloudScriptManager> cloudScript_;
+
+    DESCRIBE(PlayfabAuthManager, (Module, ICloudAuthentication))
+    ATTRIBUTES(DependsOn<INetworkManager, IPrivacyPolicyProvider>(), Configurable<PlayfabConfig>())
+};
+
+}  // namespace VantorFramework::Playfab

@@ -1,0 +1,100 @@
+#include "core/records/Wallet.h"
+#include "core/services/backend/ICloudScriptManager.h"
+#include "core/services/rewards/IWalletManager.h"
+#include "engine/runtime/Application.h"
+#include "engine/storage/Preferences.h"
+#include "support/BackendAppTest.h"
+
+namespace {
+
+using namespace VantorFramework;
+using namespace VantorFramework::Core;
+using Sandbox::Fault;
+using SharedData::Wallet;
+using enum CloudScriptResponseCode;
+
+using CloudScriptTest = Testing::BackendAppTest;
+
+TEST_F(CloudScriptTest, EveryOutcomeBecomesItsCodeAndOnlyALostBackendDisconnects) {
+    Boot();
+    web.Backend().Grant(web.Player(), 12);
+    auto& scripts = Get<ICloudScriptManager>();
+    const std::pair<Fault, CloudScriptResponseCode> cases[] = {
+        {Fault{}, OK},
+        {Fault::ScriptError(), ScriptException},
+        {Fault::Data(R"({"FunctionResult":{"rubyCredits":5},"Error":{"Error":"JavascriptException"}})"),
+         ScriptException},
+        {Fault::ScriptError("CloudScriptTimeLimitExceeded"), BadRequest},
+        {Fault::Refusal(Sandbox::ApiError::NotAuthenticated), BadRequest},
+        {Fault::FunctionResult(""), EmptyResponse},
+        {Fault::Data(R"({"FunctionResult":null})"), EmptyResponse},
+        {Fault::FunctionResult(R"({"rubyCredits":5,"country":[]})"), InvalidJson},
+        {Fault::Unavailable(), NoInternet},
+        {Fault::ReplyLost(), NoInternet},
+        {Fault::Silence(), NoInternet},
+        {Fault::Garbage(), NoInternet},
+        {Fault::WrongTypes(), NoInternet}};
+    for (const auto& [fault, code] : cases) {
+        SCOPED_TRACE(EnumName(code));
+        Await(Auth().Login());
+        Traffic().Inject("GetWallet", fault, 1);
+        const auto call = scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr);
+        call.Done([code] { EXPECT_EQ(Auth().Connected().Value(), code != NoInternet); });
+        EXPECT_EQ(Await(call).code, code);
+        EXPECT_EQ(Await(call).reply.rubyCredits, code == OK ? 12 : 0);
+        EXPECT_EQ(log.TakeErrors().size(), code == InvalidJson ? 1u : 0u);
+    }
+
+    EXPECT_EQ(Await(scripts.ExecuteCloudScript<Wallet>("Nothing", "text", true, true)).code, CloudFunctionNotFound);
+    EXPECT_EQ(Traffic().Calls("Nothing").at(0).body,
+              R"({"FunctionName":"Nothing","FunctionParameter":"text","GeneratePlayStreamEvent":false,)"
+              R"("RevisionSelection":"Latest"})");
+
+    Auth().Logout();
+    EXPECT_EQ(Await(scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr), 0).code, NotLoggedIn);
+}
+
+struct WalletTest : Testing::BackendAppTest {
+    static IWalletManager& Wallet() { return Get<IWalletManager>(); }
+};
+
+TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
+    Traffic().SetOffline(true);
+    Boot();
+    EXPECT_EQ(Wallet().Credits().Value(), 0);
+    EXPECT_FALSE(Preferences::HasKey("Wallet"));
+
+    Traffic().Heal();
+    Await(Auth().Login());
+    web.Backend().Grant(web.Player(), 120);
+    Reboot();
+    EXPECT_EQ(Wallet().Credits().Value(), 120);
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":120,"country":"US"})");
+
+    Wallet().ForceRefresh(50);
+    Traffic().SetOffline(true);
+    Reboot();
+    EXPECT_EQ(Wallet().Credits().Value(), 50);
+    EXPECT_EQ(Wallet().Country(), "US");
+}
+
+TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
+    Boot();
+    web.Backend().Grant(web.Player(), 9);
+    Traffic().ForgetCalls();
+    std::vector<int> shown;
+    Wallet().Credits().OnValueChanged.Add([&](int credits) { shown.push_back(credits); });
+
+    for (const Fault& fault : {Fault{}, Fault::ScriptError()}) {
+        Traffic().Inject("GetWallet", fault);
+        for (const bool paused : {true, false}) {
+            Application::SetPaused(Application::PauseReason::Minimised, paused);
+            Seconds(1);
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(9, 9));
+    ASSERT_EQ(Traffic().Count("GetWallet"), 2);
+    EXPECT_EQ(Traffic().Calls("GetWallet")[0].argument, "{}");
+}
+
+}  // namespace
