@@ -1,0 +1,31 @@
+#pragma once
+
+/// All that the game keeps between runs, in the preference store. Every change is saved at once. Main thread only.
+namespace SaveController {
+
+/// Both switches start on.
+bool GetVibrationState();
+void SetVibrationState(bool state);
+bool GetSoundState();
+void SetSoundState(bool state);
+
+int GetMoney();
+void SetMoney(int money);
+void AddMoney(int money);
+
+/// The level to be played next, from 1.
+int GetCurrentLevel();
+void SetNextCurrentLevel();
+
+/// The upgrades, from 0.
+int GetKickLevel();
+int GetSpeedLevel();
+int GetScoreLevel();
+void IncreaseKickLevel();
+void IncreaseSpeedLevel();
+void IncreaseScoreLevel();
+
+int GetBestScore();
+void SetBestScore(int score);
+
+}  // namespace SaveController
