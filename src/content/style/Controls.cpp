@@ -25,16 +25,24 @@ SceneObject& AddTabLook(Node tab, const Words& caption, Color color, const Font&
 }  // namespace
 
 Button& AddTapArea(Node parent, const Spot& spot) {
-    return AddGroup(parent, "Button", spot).Owner().AddComponent<Button>();
+    auto& button = AddGroup(parent, "Button", spot).Owner().AddComponent<Button>();
+    button.disabledTint = {1.2f, 1.2f, 1.2f};
+    return button;
+}
+
+RectTransform& AddKeycap(Node parent, Color color, const Spot& spot, float radius) {
+    RectTransform& cap = AddGroup(parent, "Keycap", spot);
+    AddBox(cap, Shade(color, 0.38f), radius, Fill({.top = kLip}));
+    Image& face = AddBox(cap, Lerp(color, kPaper, 0.16f), radius, Fill({.bottom = kLip}));
+    face.Owner().SetName("Face");
+    face.shape.bottomTint = Lerp(kPaper, color, 0.35f) * Shade(kPaper, 0.04f);
+    AddBox(face, kPaper.WithAlpha(0.4f), Shape::kRound, At(Alignment::TopLeft, {radius * 0.55f, -11}, {34, 11}));
+    return face.GetRectTransform();
 }
 
 Button& AddBlankButton(Node parent, Color color, const Spot& spot, float radius) {
     Button& button = AddTapArea(parent, spot);
-    AddBox(button, Shade(color, 0.38f), radius, Fill({.top = kLip}));
-    Image& face = AddBox(button, Lerp(color, kPaper, 0.16f), radius, Fill({.bottom = kLip}));
-    face.Owner().SetName("Face");
-    face.shape.bottomTint = Lerp(kPaper, color, 0.35f) * Shade(kPaper, 0.04f);
-    AddBox(face, kPaper.WithAlpha(0.4f), Shape::kRound, At(Alignment::TopLeft, {radius * 0.55f, -11}, {34, 11}));
+    AddKeycap(button, color, Fill(), radius);
     return button;
 }
 

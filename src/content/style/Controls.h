@@ -12,6 +12,8 @@ namespace Content::Style {
 
 /// A button with no look of its own, around whatever is added to it.
 Button& AddTapArea(Node parent, const Spot& spot = Fill());
+/// The raised look of a button, without the button. Returns its face.
+RectTransform& AddKeycap(Node parent, Color color, const Spot& spot = Fill(), float radius = 40);
 /// A raised button with nothing on it yet: add to its `FaceOf`.
 Button& AddBlankButton(Node parent, Color color, const Spot& spot, float radius = 40);
 /// The colour is its role (see Theme.h). An icon stands before the caption.
