@@ -3,11 +3,12 @@
 #include <fstream>
 #include <thread>
 
+#include "core/services/rewards/IWalletManager.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/runtime/RunState.h"
-#include "platform/backend/BackendClient.h"
-#include "sandbox/web/SandboxTransport.h"
-#include "support/EngineTest.h"
+#include "sandbox/phone/Phone.h"
+#include "services/backend/login/PlayfabConfig.h"
+#include "support/AppTest.h"
 #include "support/JsonPath.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
@@ -24,7 +25,7 @@ constexpr char kGetWallet[] = R"({"FunctionName":"GetWallet","FunctionParameter"
 constexpr char kEarn25[] = R"({"FunctionName":"CompleteOfferWallAction"})";
 constexpr char kSpend2[] = R"({"FunctionName":"SpendKovits","FunctionParameter":"{\"amount\":2}"})";
 
-struct SandboxProgramThreadTest : Testing::EngineTest {
+struct SandboxProgramThreadTest : Testing::AppTest {
     Testing::TempFolder serverFolder;
     std::optional<Process> server;
     std::string url;
@@ -66,18 +67,13 @@ TEST_F(SandboxProgramThreadTest, TheAppAndCurlReachTheSameWallet) {
     Curl("ExecuteCloudScript", {"--json", kEarn25});
     EXPECT_EQ(ValueAt(Curl("ExecuteCloudScript", {"--json", kGetWallet}), "data/FunctionResult/rubyCredits"), 25);
 
-    Sandbox::ConnectToSandbox(url + "/", false);
-    auto& client = Engine::RunState<Platform::Backend::BackendClient>();
-    client.SetEndpoint("https://sandbox.invalid");
-    std::string outcome;
-    const auto failed = [&](const auto& error) { outcome = error.ToString(); };
-    const auto readWallet = [&](const auto&) {
-        client.ExecuteCloudScript(
-            {"GetWallet"}, [&](const auto& result) { outcome = result.FunctionResult.text; }, failed);
-    };
-    client.LoginWithCustomID({"SANDBOX", "device"}, readWallet, failed);
-    ASSERT_TRUE(RunUntil([&] { return !outcome.empty(); }));
-    EXPECT_EQ(outcome, R"({"country":"US","rubyCredits":25})");
+    web.Connect(url + "/");
+    ListBackendModules();
+    Engine::RunState<Sandbox::Phone>().settings.editor = true;
+    Engine::Resources::Load<VantorFramework::Playfab::PlayfabConfig>("Configs/PlayfabConfig")->debugEditorDeviceId =
+        "device";
+    Boot();
+    EXPECT_EQ(Get<VantorFramework::Core::IWalletManager>().Credits().Value(), 25);
 
     server->Signal(SIGTERM);
     EXPECT_EQ(server->ReadAll(), "");
