@@ -1,0 +1,15 @@
+#include "rewards/RewardsTypes.h"
+
+#include "base/types/TypeRegistry.h"
+#include "rewards/progress/ProgressTracker.h"
+#include "rewards/sdk/ModuleManifest.h"
+#include "rewards/sdk/TovarinConfig.h"
+
+namespace TovarinSDK {
+
+void RegisterRewardsTypes() {
+    using namespace VantorFramework::ProgressTracker;
+    TypeRegistry::Add<ModuleManifest, TovarinConfig, ProgressTrackerConfig, ProgressTracker>("TovarinSDK");
+}
+
+}  // namespace TovarinSDK

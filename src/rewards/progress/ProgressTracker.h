@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/modules/BehaviourModule.h"
+#include "core/services/backend/ICloudConfigManager.h"
+#include "core/services/backend/ICloudScriptManager.h"
+#include "core/services/rewards/IProgressTracker.h"
+#include "core/services/rewards/IWalletManager.h"
+#include "rewards/progress/ProgressData.h"
+#include "rewards/progress/ProgressTrackerConfig.h"
+
+namespace VantorFramework::ProgressTracker {
+
+/// The player's quests and achievements. Progress is counted on the device, saved at every pause and reconciled with
+/// the backend's copy; rewards are the backend's to pay. Only a claim ever reports a failed cloud call. Until the start
+/// has loaded the progress, every id is unknown.
+class ProgressTracker final : public BehaviourModule, public IProgressTracker {
+public:
+    IPromise<std::vector<AchievementItem>> GetAchievements() override;
+    IPromise<std::vector<QuestItem>> GetQuests() override;
+
+    /// These resolve for every id that has a record, whether or not it moved.
+    IPromise<> IncrementAchievement(const std::string& id, int amount) override;
+    IPromise<> IncrementQuest(const std::string& id, int amount) override;
+
+    /// A failed claim leaves the record as it was, and may be tried again.
+    IPromise<> ClaimAchievementReward(const std::string& id) override;
+    IPromise<> ClaimQuestReward(const std::string& id) override;
+
+    SharedData::ProgressItemStatus GetQuestStatus(const std::string& id) override;
+    std::shared_ptr<const SharedData::QuestConfig> GetQuestConfig(const std::string& id) override;
+    std::shared_ptr<const SharedData::AchievementConfig> GetAchievementConfig(const std::string& id) override;
+    TimeSpan GetQuestCooldown(const std::string& id) override;
+    SharedData::ProgressItemStatus GetAchievementStatus(const std::string& id) override;
+    void RefreshCredits() override;
+    SharedData::Progress GetQuestProgress(const std::string& id) override;
+    AchievementProgress GetAchievementProgress(const std::string& id) override;
+    bool IsAnyRewardAvailable(bool& quest) override;
+    IStatefulEvent<bool>& IsAppLive() override { return isLive_; }
+    std::shared_ptr<SharedData::QuestData> FindQuestData(const std::string& id) override;
+    bool AtLeastOneAchievementCompleted() override;
+
+private:
+    IPromise<> GetInitPromise() override;
+    void LoadData();
+    void RestoreData(const ProgressData& freshData);
+    void Boot_OnPaused();
+    void SaveCache();
+
+    /// None of these fails over a bad answer.
+    IPromise<> SyncConfig();
+    IPromise<> SyncData();
+    IPromise<> Download();
+    IPromise<> Upload();
+    IPromise<> CheckVersion();
+    IPromise<> SyncDataAndVersion();
+
+    void AutoSync();
+    void AddMissingRecords();
+
+    /// The score by which two copies of the progress are compared: it only grows as the player plays.
+    int CalculateTotalProgress(const ProgressData& data) const;
+
+    std::shared_ptr<SharedData::AchievementData> FindAchievementData(const std::string& id);
+
+    /// Without its claim function; without its `data` too when the record or the configuration is missing.
+    QuestItem TryGetQuest(const std::string& id);
+    AchievementItem TryGetAchievement(const std::string& id);
+    template <class Item>
+    Item Checked(Item item, std::string_view kind, const std::string& id) const;
+
+    void IncrementLocalQuest(const std::string& id, int amount);
+    bool IncrementLocalAchievement(const std::string& id, int amount);
+
+    /// Calls `function`, and hands a successful reply to `update` once its balance is taken.
+    template <class Response, class Data, class Update>
+    IPromise<> Claim(const std::string& function, const std::string& id, const std::shared_ptr<Data>& data,
+                     Update update);
+    void UpdateQuest(const std::string& id, const std::shared_ptr<SharedData::QuestData>& data);
+    void UpdateAchievement(const std::string& id, const std::shared_ptr<SharedData::AchievementData>& data);
+
+    /// These write only with the configuration's `enableDebugLog`.
+    void Log(const std::string& message) const;
+    void LogError(const std::string& message) const;
+
+    Ref<ICloudScriptManager> cloudScriptManager_;
+    Ref<ICloudConfigManager> cloudConfigManager_;
+    Ref<IWalletManager> walletManager_;
+    /// A copy, so that the backend's overrides leave the asset alone.
+    std::shared_ptr<ProgressTrackerConfig> config_ = std::make_shared<ProgressTrackerConfig>();
+    Items<const SharedData::AchievementConfig> achievementConfigs_;
+    Items<const SharedData::QuestConfig> questConfigs_;
+    ProgressData localData_;
+    /// Keeps a start that failed from saving emptiness over the stored progress.
+    bool dataLoaded_ = false;
+    double lastSyncTime_ = 0;
+    StatefulEvent<bool> isLive_;
+
+    DESCRIBE(ProgressTracker, (BehaviourModule, IProgressTracker))
+    ATTRIBUTES(DependsOn<ICloudScriptManager, ICloudConfigManager, IWalletManager>(),
+               Configurable<ProgressTrackerConfig>())
+};
+
+}  // namespace VantorFramework::ProgressTracker

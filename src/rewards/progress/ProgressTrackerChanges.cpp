@@ -1,0 +1,127 @@
+// How the progress changes: increments on the device, and claims at the backend.
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+
+#include "base/numbers/Saturating.h"
+#include "base/text/Format.h"
+#include "core/app/BootConfig.h"
+#include "engine/runtime/Application.h"
+#include "rewards/progress/ProgressMessages.h"
+#include "rewards/progress/ProgressTracker.h"
+
+namespace VantorFramework::ProgressTracker {
+
+using namespace SharedData;
+
+namespace {
+
+IPromise<> UnknownId(const std::string& id) {
+    return Promise<>::Rejected(EntryPointNotFoundError(id));
+}
+
+/// Fills the current step, and with `allowOvershoot` the following ones. What does not fit is dropped.
+void AdvanceSteps(AchievementData& data, const AchievementConfig& config, std::int64_t amount) {
+    while (data.currentStep >= 0 && data.currentStep < std::ssize(config.steps)) {
+        while (std::ssize(data.steps) <= data.currentStep) {
+            data.steps.push_back({.progress = config.steps[data.steps.size()].startAmount});
+        }
+        int& progress = data.steps[data.currentStep].progress;
+        const int target = config.steps[data.currentStep].targetAmount;
+        const std::int64_t reached = progress + amount;
+        progress = static_cast<int>(std::min<std::int64_t>(reached, target));
+        amount = reached - target;
+        if (amount <= 0 || !config.allowOvershoot || data.currentStep + 1 == std::ssize(config.steps)) return;
+        ++data.currentStep;
+    }
+}
+
+/// Puts the backend's copy in the place of the first record with this id, when there are both.
+template <class Data>
+void Replace(Items<Data>& records, const std::string& id, const std::shared_ptr<Data>& data,
+             const Event<std::shared_ptr<Data>>& updated) {
+    const auto old = std::ranges::find(records, FindById(records, id));
+    if (!data || old == records.end()) return;
+    *old = data;
+    updated.Raise(data);
+}
+
+}  // namespace
+
+IPromise<> ProgressTracker::IncrementQuest(const std::string& id, int amount) {
+    if (!FindQuestData(id)) return UnknownId(id);
+    IncrementLocalQuest(id, amount);
+    SyncData();
+    return Promise<>::Resolved();
+}
+
+IPromise<> ProgressTracker::IncrementAchievement(const std::string& id, int amount) {
+    if (!FindAchievementData(id)) return UnknownId(id);
+    IncrementLocalAchievement(id, amount);
+    SyncData();
+    return Promise<>::Resolved();
+}
+
+void ProgressTracker::IncrementLocalQuest(const std::string& id, int amount) {
+    if (amount <= 0) return;
+    const auto config = GetQuestConfig(id);
+    const auto data = FindQuestData(id);
+    if (!config || !data) return LogError("Cannot increment quest with id '" + id + "'! Doesn't exist");
+
+    const ProgressItemStatus status = data->GetStatus(*config);
+    if (status != ProgressItemStatus::Active) {
+        return LogError(Format("Cannot increment quest with id '{0}'! Current status is {1}", id, status));
+    }
+    data->progress = std::min(SaturatingAdd(data->progress, amount), config->targetAmount);
+    OnQuestUpdated.Raise(data);
+}
+
+bool ProgressTracker::IncrementLocalAchievement(const std::string& id, int amount) {
+    if (amount <= 0) return false;
+    const AchievementItem achievement = TryGetAchievement(id);
+    if (!achievement.data) return false;
+    AdvanceSteps(*achievement.data, *achievement.config, amount);
+    OnAchievementUpdated.Raise(achievement.data);
+    return true;
+}
+
+template <class Response, class Data, class Update>
+IPromise<> ProgressTracker::Claim(const std::string& function, const std::string& id, const std::shared_ptr<Data>& data,
+                                  Update update) {
+    if (!data) return UnknownId(id);
+    const ClaimRequest<Data> request{*data, BootConfig::Main()->buildNumber, std::string(Application::kIdentifier)};
+    const auto result = Promise<>::Create();
+    const auto settle = [this, result, update](const CloudScriptResult<std::optional<Response>>& answer) {
+        if (!answer.Ok()) return result.Reject(Error(ToText(answer.code)));
+        if (!answer.reply) return result.Reject(Error("Invalid response"));
+        if (answer.reply->code != kSuccessCode) return result.Reject(Error(ToText(answer.reply->code)));
+        walletManager_->TakeBalance(answer.reply->wallet);
+        update(*answer.reply);
+        result.Resolve();
+    };
+    cloudScriptManager_->ExecuteCloudScript<std::optional<Response>>(function, request, true).Done(Bind(settle));
+    return result.Then({}, Bind([this](const ErrorPtr& error) { OnClaimError.Raise(error); }));
+}
+
+IPromise<> ProgressTracker::ClaimQuestReward(const std::string& id) {
+    return Claim<ClaimQuestRewardResponse>("ClaimQuestReward", id, FindQuestData(id),
+                                           [this, id](const auto& reply) { UpdateQuest(id, reply.quest); });
+}
+
+IPromise<> ProgressTracker::ClaimAchievementReward(const std::string& id) {
+    return Claim<ClaimAchievementRewardResponse>(
+        "ClaimAchievementReward", id, FindAchievementData(id),
+        [this, id](const auto& reply) { UpdateAchievement(id, reply.achievement); });
+}
+
+void ProgressTracker::UpdateQuest(const std::string& id, const std::shared_ptr<QuestData>& data) {
+    Replace(localData_.quests, id, data, OnQuestUpdated);
+}
+
+void ProgressTracker::UpdateAchievement(const std::string& id, const std::shared_ptr<AchievementData>& data) {
+    Replace(localData_.achievements, id, data, OnAchievementUpdated);
+}
+
+}  // namespace VantorFramework::ProgressTracker

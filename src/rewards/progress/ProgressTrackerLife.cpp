@@ -1,0 +1,93 @@
+// The tracker's start, its first run and its pauses.
+
+#include <cstdint>
+
+#include "core/app/App.h"
+#include "core/services/device/INotificationsManager.h"
+#include "core/services/device/ISerializator.h"
+#include "core/services/device/IServerTime.h"
+#include "core/services/rewards/IProgressRestoreHandler.h"
+#include "rewards/progress/ProgressTracker.h"
+
+namespace VantorFramework::ProgressTracker {
+
+using namespace SharedData;
+
+IPromise<> ProgressTracker::GetInitPromise() {
+    cloudScriptManager_ = App().GetModule<ICloudScriptManager>();
+    cloudConfigManager_ = App().GetModule<ICloudConfigManager>();
+    walletManager_ = App().GetModule<IWalletManager>();
+    if (!cloudScriptManager_ || !cloudConfigManager_ || !walletManager_) {
+        return Promise<>::Rejected(Error("The tracker needs cloud functions, remote configuration and a wallet"));
+    }
+    if (const auto asset = GetModuleConfig<ProgressTrackerConfig>()) *config_ = *asset;
+    App().Boot()->OnPaused.Add(this, &ProgressTracker::Boot_OnPaused);
+    isLive_.SetValue(!config_->checkLiveVersion);
+
+    const auto started = Promise<>::Create();
+    SyncConfig().Done(Bind([this, started] {
+        LoadData();
+        SyncDataAndVersion().Done(Bind([this, started] {
+            AutoSync();
+            started.Resolve();
+        }));
+    }));
+    return started;
+}
+
+void ProgressTracker::LoadData() {
+    dataLoaded_ = true;
+    ISerializator& storage = *App().Serializator();
+    // An entry that cannot be read makes a first run too, so that the backend's copy restores it.
+    if (const auto stored = storage.Exists<ProgressData>() ? storage.Deserialize<ProgressData>() : nullptr) {
+        localData_ = ProgressData(stored->achievements, stored->quests);
+        return;
+    }
+    for (const auto& config : achievementConfigs_) {
+        localData_.achievements.push_back(std::make_shared<AchievementData>(config->CreateAchievement()));
+    }
+    for (const auto& config : questConfigs_) {
+        localData_.quests.push_back(std::make_shared<QuestData>(config->CreateQuest()));
+    }
+    Core::App<>::InitPromise().Done(Bind([this, freshData = localData_] { RestoreData(freshData); }));
+}
+
+void ProgressTracker::RestoreData(const ProgressData& freshData) {
+    if (auto* handler = GetComponent<IProgressRestoreHandler>()) {
+        for (const auto& achievement : freshData.achievements) {
+            int pendingIncrements = 0;
+            handler->RestoreAchievements(achievement->id, achievement->GetCurrentStep()->progress, pendingIncrements);
+            IncrementLocalAchievement(achievement->id, pendingIncrements);
+        }
+        for (const auto& quest : freshData.quests) {
+            int pendingIncrements = 0;
+            handler->RestoreQuests(quest->id, quest->progress, pendingIncrements);
+            IncrementLocalQuest(quest->id, pendingIncrements);
+        }
+    }
+    lastSyncTime_ = 0;
+    SyncData();
+}
+
+void ProgressTracker::Boot_OnPaused() {
+    if (const auto notifications = App().GetModule<INotificationsManager>()) {
+        for (const auto& quest : localData_.quests) {
+            const auto config = GetQuestConfig(quest->id);
+            if (!config || quest->GetStatus(*config) != ProgressItemStatus::OnCooldown) continue;
+            const std::int64_t delay = App().ServerTime()->GetSecondsLeft(quest->unlockTimestamp);
+            if (delay > config_->minDelayToShowQuestNotification) {
+                notifications->ScheduleDefault(config_->questNotificationMessageKey, config_->questNotificationDescKey,
+                                               delay);
+            }
+        }
+    }
+    SaveCache();
+}
+
+void ProgressTracker::SaveCache() {
+    if (!dataLoaded_) return;
+    App().Serializator()->Serialize(ProgressChecksum{localData_.CalculateChecksum()});
+    App().Serializator()->Serialize(localData_);
+}
+
+}  // namespace VantorFramework::ProgressTracker
