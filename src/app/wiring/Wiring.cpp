@@ -2,6 +2,7 @@
 
 #include "content/sound/Sounds.h"
 #include "core/Startup.h"
+#include "rewards/RewardsTypes.h"
 #include "sandbox/phone/Phone.h"
 #include "services/backend/BackendTypes.h"
 #include "services/device/DeviceTypes.h"
@@ -17,6 +18,7 @@ void RegisterTypes() {
     VantorFramework::Core::StartFramework();
     VantorFramework::RegisterDeviceTypes();
     VantorFramework::Playfab::RegisterBackendTypes();
+    TovarinSDK::RegisterRewardsTypes();
 }
 
 void AddContent() {

@@ -46,8 +46,8 @@ IPromise<> ProgressTracker::SyncConfig() {
     cloudConfigManager_->LoadConfig(config_).Always(Bind([this, synced] {
         questConfigs_ =
             Distinct(config_->quests, [this](const auto& id) { LogError("Multiple quests with same id: " + id); });
-        achievementConfigs_ = Distinct(config_->achievements,
-                                       [this](const auto& id) { LogError("Multiple achievement with same id: " + id); });
+        achievementConfigs_ = Distinct(
+            config_->achievements, [this](const auto& id) { LogError("Multiple achievement with same id: " + id); });
         synced.Resolve();
     }));
     return synced;

@@ -18,7 +18,6 @@
 #include "core/services/device/ISerializator.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/device/ITimer.h"
-#include "core/services/device/IWindowsManager.h"
 #include "core/services/rewards/ICustomOfferWall.h"
 #include "core/services/rewards/IOfferWall.h"
 #include "core/services/rewards/IOfferWallReceiver.h"
@@ -54,8 +53,25 @@ class ModuleManifest final : public BaseModuleManifest {
     ModuleLink windowsManager_;
     ModuleLink timer_;
 
-    DESCRIBE(ModuleManifest, (BaseModuleManifest), progress_, auth_, wallet_, script_, cloudConfig_, privacy_, ads_, analytics_, notifications_, installReferrer_, rateUs_, offerWall_, offerWallReceiver_, adsLogger_, customOfferWall_, serializator_, resourcesManager_, local_, serverTime_, net_, coroutine_, windowsManager_, timer_)
-    ATTRIBUTES(LinkInterfaceFilter<IProgressTracker>("progress"), LinkInterfaceFilter<ICloudAuthentication>("auth"), LinkInterfaceFilter<IWalletManager>("wallet"), LinkInterfaceFilter<ICloudScriptManager>("script"), LinkInterfaceFilter<ICloudConfigManager>("cloudConfig"), LinkInterfaceFilter<IPrivacyPolicyProvider>("privacy"), LinkInterfaceFilter<IAdsManager>("ads"), LinkInterfaceFilter<IAnalyticsManager>("analytics"), LinkInterfaceFilter<INotificationsManager>("notifications"), LinkInterfaceFilter<IInstallReferrerProvider>("installReferrer"), LinkInterfaceFilter<IRateUsManager>("rateUs"), LinkInterfaceFilter<IOfferWall>("offerWall"), LinkInterfaceFilter<IOfferWallReceiver>("offerWallReceiver"), LinkInterfaceFilter<IAdsLogger>("adsLogger"), LinkInterfaceFilter<ICustomOfferWall>("customOfferWall"), LinkInterfaceFilter<ISerializator>("serializator"), LinkInterfaceFilter<IResourcesManager>("resourcesManager"), LinkInterfaceFilter<ILocalizationManager>("local"), LinkInterfaceFilter<IServerTime>("serverTime"), LinkInterfaceFilter<INetworkManager>("net"), LinkInterfaceFilter<ICoroutineManager>("coroutine"), LinkInterfaceFilter<IWindowsManager>("windowsManager"), LinkInterfaceFilter<ITimer>("timer"))
+    DESCRIBE(ModuleManifest, (BaseModuleManifest), progress_, auth_, wallet_, script_, cloudConfig_, privacy_, ads_,
+             analytics_, notifications_, installReferrer_, rateUs_, offerWall_, offerWallReceiver_, adsLogger_,
+             customOfferWall_, serializator_, resourcesManager_, local_, serverTime_, net_, coroutine_, windowsManager_,
+             timer_)
+    ATTRIBUTES(LinkInterfaceFilter<IProgressTracker>("progress"), LinkInterfaceFilter<ICloudAuthentication>("auth"),
+               LinkInterfaceFilter<IWalletManager>("wallet"), LinkInterfaceFilter<ICloudScriptManager>("script"),
+               LinkInterfaceFilter<ICloudConfigManager>("cloudConfig"),
+               LinkInterfaceFilter<IPrivacyPolicyProvider>("privacy"), LinkInterfaceFilter<IAdsManager>("ads"),
+               LinkInterfaceFilter<IAnalyticsManager>("analytics"),
+               LinkInterfaceFilter<INotificationsManager>("notifications"),
+               LinkInterfaceFilter<IInstallReferrerProvider>("installReferrer"),
+               LinkInterfaceFilter<IRateUsManager>("rateUs"), LinkInterfaceFilter<IOfferWall>("offerWall"),
+               LinkInterfaceFilter<IOfferWallReceiver>("offerWallReceiver"),
+               LinkInterfaceFilter<IAdsLogger>("adsLogger"), LinkInterfaceFilter<ICustomOfferWall>("customOfferWall"),
+               LinkInterfaceFilter<ISerializator>("serializator"),
+               LinkInterfaceFilter<IResourcesManager>("resourcesManager"),
+               LinkInterfaceFilter<ILocalizationManager>("local"), LinkInterfaceFilter<IServerTime>("serverTime"),
+               LinkInterfaceFilter<INetworkManager>("net"), LinkInterfaceFilter<ICoroutineManager>("coroutine"),
+               LinkInterfaceFilter<ITimer>("timer"))
 };
 
 }  // namespace TovarinSDK

@@ -8,7 +8,6 @@
 #include "platform/device/IDevice.h"
 #include "rewards/sdk/Tovarin.h"
 #include "rewards/sdk/TovarinState.h"
-#include "ui/helpers/AndroidUtils.h"
 
 namespace TovarinSDK {
 namespace {
@@ -106,7 +105,7 @@ IPromise<bool> Tovarin::SpendKovits(int amount) {
 }
 
 bool Tovarin::IsRobloxInstalled() {
-    if (VantorFramework::AndroidUtils::IsAppInstalled(kPartnerPackage) || Platform::Device().IsEditor()) return true;
+    if (Platform::Device().CanLaunch(kPartnerPackage) || Platform::Device().IsEditor()) return true;
     if (const auto wallet = Sdk().Wallet(); wallet && wallet->Credits().Value() > 0) return true;
     const auto tracker = Sdk().Progress();
     return tracker && tracker->AtLeastOneAchievementCompleted();

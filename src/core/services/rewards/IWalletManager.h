@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/async/Promise.h"
 #include "core/modules/IModule.h"
 #include "core/observable/StatefulEvent.h"
+#include "core/records/Wallet.h"
 
 namespace VantorFramework::Core {
 
@@ -15,6 +17,12 @@ public:
 
     /// Takes the balance that a rewarding cloud function returned.
     virtual void ForceRefresh(int amount) = 0;
+
+    /// The same for a reply that may lack its wallet: the balance then stays as it is, and is read again.
+    void TakeBalance(const std::optional<SharedData::Wallet>& wallet) {
+        if (wallet) return ForceRefresh(wallet->rubyCredits);
+        Refresh();
+    }
 
     virtual IStatefulEvent<int>& Credits() = 0;
 
