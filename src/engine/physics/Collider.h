@@ -28,6 +28,9 @@ public:
     Collider& SetLayers(std::uint32_t layers, std::uint32_t meets);
 
     bool IsTrigger() const { return isTrigger_; }
+    /// In local units. A sphere's diameter is the largest of the three.
+    Vec3 Size() const { return size_; }
+    Vec3 Center() const { return center_; }
 
     void OnEnable() override;
     void OnTransformChanged() override;
@@ -47,7 +50,6 @@ private:
     void Show(float share);
 
     Shape shape_ = Shape::Box;
-    /// In local units. A sphere's diameter is the largest of the three.
     Vec3 size_{1};
     Vec3 center_;
     bool isTrigger_ = false;

@@ -1,0 +1,98 @@
+#include "support/RoadAhead.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scenes.h"
+#include "game/road/Block.h"
+#include "game/road/MovebleDeadBlock.h"
+#include "game/road/SwitchColorPart.h"
+#include "game/runner/PlayerDearTrigger.h"
+
+namespace Testing {
+namespace {
+
+/// Nothing on the road is longer than this.
+constexpr float kLongestThing = 6;
+
+Vec3 CenterOf(const Collider& collider) {
+    return collider.GetTransform().TransformPoint(collider.Center());
+}
+
+/// Along the world's axes.
+Vec3 HalfSizeOf(const Collider& collider) {
+    const Mat4& matrix = collider.GetTransform().Matrix();
+    Vec3 half;
+    for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * (collider.Size()[axis] / 2);
+    return half;
+}
+
+}  // namespace
+
+RoadAhead::RoadAhead(const LevelView& view)
+    : view_(view),
+      board_(view.board->GetComponent<Collider>()),
+      body_(view.runner->Owner().GetComponentInChildren<PlayerDearTrigger>()->GetComponent<Collider>()) {
+    for (Collider* collider : Scenes::FindAll<Collider>()) {
+        const SceneObject& object = collider->Owner();
+        Thing thing{.collider = collider, .x = CenterOf(*collider).x, .block = object.GetComponent<Block>()};
+        if (const auto* swing = object.GetComponentInParent<MovebleDeadBlock>()) thing.period = 2 * swing->moveTime;
+        const bool matters = thing.block || object.Tag() == Tags::kCoin || object.Tag() == Tags::kDead;
+        if (matters || object.GetComponent<SwitchColorPart>()) things_.push_back(thing);
+    }
+    std::ranges::stable_sort(things_, {}, &Thing::x);
+
+    const auto isGate = [](const Thing& thing) { return thing.collider->GetComponent<SwitchColorPart>() != nullptr; };
+    Ref<Collider> gate;
+    for (Thing& thing : things_) {
+        if (isGate(thing)) gate = thing.collider;
+        thing.gate = gate;
+    }
+    std::erase_if(things_, isGate);
+    for (Thing& thing : things_) {
+        if (thing.period > 0) moving_.push_back(&thing);
+    }
+}
+
+void RoadAhead::Watch() {
+    for (Thing* thing : moving_) thing->sightings.push_back({Time::Now(), CenterOf(*thing->collider).z});
+}
+
+float RoadAhead::Thing::ZIn(float seconds) const {
+    double time = Time::Now() + seconds;
+    while (period > 0 && time > Time::Now()) time -= period;
+    const auto seen = std::ranges::lower_bound(sightings, time, {}, &Sighting::time);
+    return seen == sightings.end() ? CenterOf(*collider).z : seen->z;
+}
+
+Encounter::Kind RoadAhead::KindOf(const Thing& thing) const {
+    using enum Encounter::Kind;
+    if (!thing.block) return thing.collider->Owner().Tag() == Tags::kCoin ? Coin : Obstacle;
+    Color wanted = view_.level->CurrentMainColor();
+    if (thing.gate && !view_.board->IsBonusBatteryActive() && CenterOf(*thing.gate).x > view_.RunnerPosition().x) {
+        wanted = thing.gate->GetComponent<SwitchColorPart>()->colorPanel->color.WithAlpha(wanted.a);
+    }
+    return thing.block->CurrentColor() == wanted ? RightBlock : WrongBlock;
+}
+
+std::vector<Encounter> RoadAhead::Within(float seconds, float metresPerSecond) const {
+    const float x = view_.RunnerPosition().x;
+    const float last = x + seconds * metresPerSecond + kLongestThing / 2;
+    std::vector<Encounter> encounters;
+    for (auto thing = std::ranges::lower_bound(things_, x - kLongestThing / 2, {}, &Thing::x);
+         thing != things_.end() && thing->x < last; ++thing) {
+        if (!thing->collider || (thing->block && thing->block->IsCollected())) continue;
+        const Encounter::Kind kind = KindOf(*thing);
+        const Collider& toucher = kind == Encounter::Kind::Obstacle ? *body_ : *board_;
+        const Vec3 reach = HalfSizeOf(*thing->collider) + HalfSizeOf(toucher);
+        const float distance = CenterOf(*thing->collider).x - CenterOf(toucher).x;
+        const float begins = std::max(0.0f, (distance - reach.x) / metresPerSecond);
+        const float ends = (distance + reach.x) / metresPerSecond;
+        if (ends <= 0 || begins > seconds) continue;
+        const auto [minZ, maxZ] = std::minmax({thing->ZIn(begins), thing->ZIn((begins + ends) / 2), thing->ZIn(ends)});
+        encounters.push_back({kind, begins, ends, minZ - reach.z, maxZ + reach.z});
+    }
+    return encounters;
+}
+
+}  // namespace Testing
