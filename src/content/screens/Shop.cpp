@@ -52,7 +52,7 @@ void AddUpgrade(Node row, StartLevelController& shop, const Upgrade& upgrade) {
     window.shape.bottomTint = Lerp(kPaper, upgrade.color, 0.3f);
     AddLabel(window, upgrade.name, kStrong.Sized(40), Strip(Alignment::Top, 64, {.left = 12, .top = 4, .right = 12}));
     AddIcon(window, upgrade.icon, At(Alignment::BottomLeft, {14, 12}, {120, 120}));
-    upgrade.level = AddLabel(window, "", kOverlay.Sized(42), At(Alignment::BottomRight, {-10, 36}, {128, 68}));
+    upgrade.level = AddLabel(window, "", kStrong.Sized(44), At(Alignment::BottomRight, {-10, 36}, {128, 68}));
     AddPriceButton(card, shop, upgrade);
 
     Image& arrow = AddBox(slot, kGreen, Shape::kRound, At(Alignment::TopRight, {14, 18}, {72, 72}));

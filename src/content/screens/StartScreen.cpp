@@ -10,15 +10,16 @@ using namespace Style;
 namespace {
 
 void AddHowToPlay(Node parent) {
-    RectTransform& hint = AddGroup(parent, "HowToPlay", At(Alignment::Bottom, {0, kBannerHeight + 420}, {1000, 200}));
-    AddPulse(AddLabel(hint, "Drag to run. Collect your colour!", kOverlay.Sized(50), Strip(Alignment::Top, 76)), 1.04f,
-             0.7f);
+    Image& hint =
+        AddBox(parent, kInk.WithAlpha(0.78f), 44, At(Alignment::Bottom, {0, kBannerHeight + 462}, {800, 136}));
+    AddLabel(hint, "Drag to run, collect <color=#FFD338>your colour</color>", kStrong.Colored(kPaper),
+             Strip(Alignment::Top, 64, {.left = 28, .top = 8, .right = 28}));
 
-    Image& track = AddBox(hint, kInk.WithAlpha(0.72f), Shape::kRound, At(Alignment::Top, {0, -90}, {440, 52}));
-    AddIcon(track, "back", At(Alignment::Left, {12, 0}, {36, 36}));
-    AddIcon(track, "next", At(Alignment::Right, {-12, 0}, {36, 36}));
-    Image& knob = AddBox(track, kGold, Shape::kRound, At(Alignment::Center, {-140, 0}, {38, 38}));
-    AddIcon(knob, "hand", At(Alignment::Center, {10, -44}, {108, 108}));
+    Image& track = AddBox(hint, kPaper.WithAlpha(0.2f), Shape::kRound, At(Alignment::Bottom, {0, 16}, {440, 44}));
+    AddIcon(track, "back", At(Alignment::Left, {12, 0}, {30, 30}));
+    AddIcon(track, "next", At(Alignment::Right, {-12, 0}, {30, 30}));
+    Image& knob = AddBox(track, kGold, Shape::kRound, At(Alignment::Center, {-140, 0}, {34, 34}));
+    AddIcon(knob, "hand", At(Alignment::Center, {8, -36}, {88, 88}));
     AddSway(knob, {280, 0}, 0.9f);
 }
 
@@ -31,7 +32,8 @@ void AddStartScreen(Node parent, LevelUIController& ui) {
     AddLevelRow(screen, At(Alignment::Top, {0, -486}, {600, 90}), true);
     AddHowToPlay(screen);
     AddShop(screen, ui);
-    ui.versionText = AddLabel(screen, "", kOverlay.Sized(24), At(Alignment::Bottom, {0, kBannerHeight + 2}, {400, 36}));
+    ui.versionText = AddLabel(screen, "", kStrong.Sized(26).Colored(kInk.WithAlpha(0.7f)),
+                              At(Alignment::Bottom, {0, kBannerHeight + 2}, {400, 36}));
     AddSettings(screen);
 }
 

@@ -59,7 +59,7 @@ ParticleSystem& AddCoinBurst() {
 void AddTrophy(Node panel) {
     RectTransform& trophy = AddGroup(panel, "Trophy", Loose(At(Alignment::Top, {0, 236}, {260, 260})));
     trophy.SetAsFirstSibling();
-    AddIcon(trophy, "rays", Sized(760, 760), kGold);
+    AddIcon(trophy, "rays", Sized(760, 760), kGold.WithAlpha(0.7f));
     AddIcon(trophy, "trophy");
     for (const float side : {-1.0f, 1.0f}) {
         Image& star = AddIcon(trophy, "star", At(Alignment::Center, {side * 220, -36}, {150, 150}));

@@ -75,7 +75,7 @@ Slider& AddBar(Node parent, const Spot& spot, Color color, Color track) {
     Image& back = AddBox(parent, track, Shape::kRound, spot);
     back.Owner().SetName("Bar");
     Image& fill = AddBox(back, color, Shape::kRound, Fill(Margins::All(6)));
-    fill.shape.bottomTint = Shade(kPaper, 0.18f);
+    fill.shape.bottomTint = {0.96f, 0.86f, 0.8f};
     return back.Owner().AddComponent<Slider>([&](Slider& bar) { bar.fill = fill; });
 }
 
