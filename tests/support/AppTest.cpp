@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/wiring/Wiring.h"
+#include "content/windows/WindowTemplates.h"
 #include "core/app/AppBoot.h"
 #include "core/app/BootConfig.h"
 #include "services/backend/config/PlayfabConfigManager.h"
@@ -17,6 +18,7 @@
 #include "services/device/time/CoroutineManager.h"
 #include "services/device/time/CoroutineTimer.h"
 #include "services/device/time/ServerTimeManager.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace Testing {
 
@@ -74,6 +76,10 @@ void AppTest::ListBackendModules() {
     List<IWalletManager, WalletManager::WalletManager>();
     List<ICloudScriptManager, Playfab::PlayfabCloudScriptManager>();
     List<ICloudConfigManager, Playfab::PlayfabConfigManager>("Configs/PlayfabConfigManagerConfig");
+}
+
+void AppTest::ListWindowsManager() {
+    List<IWindowsManager, Windows::WindowsManager>("null", Content::kWindowsManagerTemplate);
 }
 
 IPromise<> AppTest::BeginBoot() {

@@ -28,6 +28,8 @@ protected:
     /// Lists the timer, the serializator, the server time, localization, the network, the routine runner, resources and
     /// notifications, with their shipped configurations.
     void ListDeviceModules();
+    /// Lists the window manager with its shipped template. It needs the device modules.
+    void ListWindowsManager();
 
     /// Lists those, and after them the login, the wallet, cloud functions and remote configuration. Unless a
     /// privacy provider is listed too, the login goes by the device's identifier, which needs no consent.

@@ -1,11 +1,13 @@
 #include "app/wiring/Wiring.h"
 
 #include "content/sound/Sounds.h"
+#include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
 #include "rewards/RewardsTypes.h"
 #include "sandbox/phone/Phone.h"
 #include "services/backend/BackendTypes.h"
 #include "services/device/DeviceTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Wiring {
 namespace {
@@ -16,6 +18,7 @@ void PlugInSandbox() {
 
 void RegisterTypes() {
     VantorFramework::Core::StartFramework();
+    VantorFramework::RegisterUiTypes();
     VantorFramework::RegisterDeviceTypes();
     VantorFramework::Playfab::RegisterBackendTypes();
     TovarinSDK::RegisterRewardsTypes();
@@ -23,6 +26,7 @@ void RegisterTypes() {
 
 void AddContent() {
     Content::AddSounds();
+    Content::AddWindowTemplates();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/errors/Error.h"
 #include "engine/canvas/layout/StackLayout.h"
+#include "ui/widgets/ButtonClickBounce.h"
 
 namespace Content::Style {
 namespace {
@@ -27,6 +28,7 @@ SceneObject& AddTabLook(Node tab, const Words& caption, Color color, const Font&
 Button& AddTapArea(Node parent, const Spot& spot) {
     auto& button = AddGroup(parent, "Button", spot).Owner().AddComponent<Button>();
     button.disabledTint = {1.2f, 1.2f, 1.2f};
+    button.Owner().AddComponent<VantorFramework::Utils::UI::ButtonClickBounce>();
     return button;
 }
 

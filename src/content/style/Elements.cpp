@@ -2,8 +2,13 @@
 
 #include "base/errors/Error.h"
 #include "engine/assets/Resources.h"
+#include "ui/widgets/LocalizedText.h"
+#include "ui/widgets/Rotator.h"
 
 namespace Content::Style {
+
+using VantorFramework::Utils::UI::LocalizedText;
+using VantorFramework::Utils::UI::Rotator;
 
 Words Key(std::string key) {
     Words words(std::move(key));
@@ -30,6 +35,7 @@ Text& AddLabel(Node parent, const Words& words, const Font& font, const Spot& sp
                     .plain = font.plain,
                     .letterSpacing = weight * 1.5f});
     label.SetText(words.text);
+    if (words.isKey) label.Owner().AddComponent<LocalizedText>([&](LocalizedText& text) { text.key = words.text; });
     return label;
 }
 
@@ -97,6 +103,7 @@ Image& AddBadge(Node parent, const Words& words) {
 Image& AddSpinner(Node parent, const Spot& spot, Color color) {
     Image& spinner = AddIcon(parent, "spinner", spot, color);
     spinner.Owner().SetName("Spinner");
+    spinner.Owner().AddComponent<Rotator>().speed = -Rotator::kOneTurnASecond;
     return spinner;
 }
 

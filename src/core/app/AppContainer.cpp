@@ -10,6 +10,7 @@
 #include "core/services/device/ISerializator.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/device/ITimer.h"
+#include "core/services/windows/IWindowsManager.h"
 
 namespace VantorFramework::Core {
 
@@ -136,6 +137,10 @@ Ref<ICoroutineManager> AppContainer::Coroutine() {
 
 Ref<ITimer> AppContainer::Timer() {
     return GetCachedModule(timer_);
+}
+
+Ref<IWindowsManager> AppContainer::WindowsManager() {
+    return GetCachedModule(windowsManager_);
 }
 
 }  // namespace VantorFramework::Core

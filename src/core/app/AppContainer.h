@@ -29,6 +29,7 @@ public:
     Ref<INetworkManager> Net() override;
     Ref<ICoroutineManager> Coroutine() override;
     Ref<ITimer> Timer() override;
+    Ref<IWindowsManager> WindowsManager() override;
 
     IPromise<Ref<IModule>> CreateModule(const ModuleLink& moduleLink) override;
 
@@ -72,6 +73,7 @@ private:
     Ref<INetworkManager> networkManager_;
     Ref<ICoroutineManager> coroutine_;
     Ref<ITimer> timer_;
+    Ref<IWindowsManager> windowsManager_;
     IModuleFactory* moduleFactory_ = nullptr;
     Ref<IBoot> boot_;
     ILogger* logger_ = nullptr;

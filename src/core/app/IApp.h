@@ -12,6 +12,7 @@ class IResourcesManager;
 class ISerializator;
 class IServerTime;
 class ITimer;
+class IWindowsManager;
 
 /// The running app, as its modules and everybody else see it. A lookup finds a module from the moment it is registered,
 /// whether or not it has started. Main thread only.
@@ -31,6 +32,7 @@ public:
     virtual Ref<INetworkManager> Net() = 0;
     virtual Ref<ICoroutineManager> Coroutine() = 0;
     virtual Ref<ITimer> Timer() = 0;
+    virtual Ref<IWindowsManager> WindowsManager() = 0;
 
     /// Creates, registers and starts the link's module, its dependencies first, or follows the one that is registered.
     virtual IPromise<Ref<IModule>> CreateModule(const ModuleLink& moduleLink) = 0;

@@ -37,13 +37,15 @@
 #include "core/services/rewards/IOfferWallReceiver.h"
 #include "core/services/rewards/IProgressTracker.h"
 #include "core/services/rewards/IWalletManager.h"
+#include "core/services/windows/IWindowsManager.h"
 
 namespace VantorFramework::Core {
 
 void RegisterServiceTypes(std::string_view library) {
     TypeRegistry::Add<ICameraController, IConfigManager, ICoroutineManager, IEventManager, IFirebase,
                       ILocalizationManager, INetworkManager, INotificationsManager, IRateUsManager, IResourcesManager,
-                      ISecurePrefs, ISerializator, IServerTime, ISoundManager, ITimer, IViewFactory>(library);
+                      ISecurePrefs, ISerializator, IServerTime, ISoundManager, ITimer, IViewFactory, IWindowsManager>(
+        library);
     TypeRegistry::Add<ICloudAuthentication, ICloudConfigManager, ICloudLeaderboards, ICloudScriptManager, ICloudStorage,
                       IFacebookCloudAuthentication, IFacebookProfile>(library);
     TypeRegistry::Add<ICustomOfferWall, IOfferWall, IOfferWallReceiver, IProgressTracker, IWalletManager>(library);

@@ -4,6 +4,7 @@
 
 #include "base/reflection/Reflection.h"
 #include "base/types/TypeRegistry.h"
+#include "ui/UiTypes.h"
 #include "ui/expose/Expose.h"
 #include "ui/expose/ExposeTables.h"
 
@@ -13,7 +14,7 @@ using namespace Base;
 
 namespace {
 
-constexpr std::string_view kOwnLibrary = "VantorFramework.Utils";
+constexpr std::string_view kOwnLibrary = kWindowsLibrary;
 
 [[noreturn]] void RefuseGenericTypes(const char* message) {
     throw ParameterError(message, "genericTypes");

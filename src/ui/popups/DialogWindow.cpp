@@ -1,0 +1,32 @@
+#include "ui/popups/DialogWindow.h"
+
+#include <utility>
+
+#include "core/app/App.h"
+#include "core/services/device/ILocalizationManager.h"
+
+namespace VantorFramework::Utils::UI {
+
+void DialogWindow::Init(Windows::WindowsManager& windowsManager) {
+    Window::Init(windowsManager);
+    cancelButton->onClick.Add(this, &DialogWindow::OnCancelClick);
+    yesButton->onClick.Add(this, &DialogWindow::OnYesClick);
+}
+
+IPromise<bool> DialogWindow::ShowDialog(std::string_view messageKey, std::string_view yesKey,
+                                        std::string_view cancelKey) {
+    promise_ = Promise<bool>::Create();
+    ILocalizationManager& local = *App<>::Core()->Local();
+    messageText->SetText(local.GetText(messageKey));
+    cancelText->SetText(local.GetText(cancelKey));
+    yesText->SetText(local.GetText(yesKey));
+    return promise_;
+}
+
+void DialogWindow::Answer(bool yes) {
+    AnswerAndHide([&] {
+        if (const Promise<bool> promise = std::exchange(promise_, {})) promise.Resolve(yes);
+    });
+}
+
+}  // namespace VantorFramework::Utils::UI

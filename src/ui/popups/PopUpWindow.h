@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/canvas/graphics/Text.h"
+#include "ui/windows/WindowWithArgs.h"
+
+namespace VantorFramework::Utils::UI {
+
+/// The app's notices and errors. The argument is a key of the text sheet, or a sentence to show as it is.
+class PopUpWindow final : public Windows::WindowWithArgs<std::string> {
+public:
+    Ref<Text> messageText;
+    Ref<Button> okayButton;
+    /// Optional. Shown only together with an okay action.
+    Ref<Button> cancelButton;
+
+    /// Call it right after the request that it belongs to. The action runs at most once, before the pop-up hides.
+    void OnOkay(std::function<void()> action);
+
+    void Init(Windows::WindowsManager& windowsManager) override;
+    void SetArgs(std::string messageKey) override;
+    void OnStartShowing(const std::string& messageKey) override;
+
+private:
+    void SetOkayAction(std::function<void()> action, bool cancellable);
+    void OnOkayClicked();
+
+    std::function<void()> onOkay_;
+    bool okayGivenSinceRequest_ = false;
+
+    DESCRIBE(PopUpWindow, (Window), messageText, okayButton, cancelButton)
+};
+
+}  // namespace VantorFramework::Utils::UI

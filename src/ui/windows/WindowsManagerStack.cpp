@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/runtime/Guarded.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace VantorFramework::Windows {
+namespace {
+
+Window& AsWindow(const Ref<IWindow>& entry) {
+    return dynamic_cast<Window&>(*entry);
+}
+
+}  // namespace
+
+void WindowsManager::Show(Window* window) {
+    if (!window) return Log::Error("Cannot show window! Argument is null");
+    window->showRequested_ = true;
+    Request([this, window] { window->isFullScreen ? ShowFullScreen(*window) : ShowSingle(*window); });
+}
+
+void WindowsManager::Hide(Window& window) {
+    if (!window.isFullScreen) return HidePopUp(window);
+    const auto top =
+        std::ranges::find_if(windowStack_, [](const Ref<IWindow>& entry) { return entry->IsFullScreen(); });
+    if (window.IsShown() && top != windowStack_.end() && top->Get() == &window) HideTopFullScreenWindow();
+}
+
+void WindowsManager::OnBackClick(Window& window) {
+    if (window.isFullScreen) return HideTopFullScreenWindow();
+    HidePopUp(window);
+    ProcessActionQueue();
+}
+
+void WindowsManager::HideTopFullScreenWindow() {
+    Request([this] { StepBack(); });
+}
+
+void WindowsManager::HideAll() {
+    Request([this] {
+        windowBuffer_ = windowInstances_;
+        std::erase_if(windowBuffer_, [](const Ref<Window>& window) { return !window->IsShown(); });
+        windowStack_.clear();
+        Hide(windowBuffer_);
+    });
+}
+
+void WindowsManager::SetStack(std::vector<Ref<IWindow>> windows) {
+    Request([this, windows = std::move(windows)] {
+        windowStack_.clear();
+        for (const Ref<IWindow>& entry : windows) {
+            if (dynamic_cast<Window*>(entry.Get())) windowStack_.push_front(entry);
+        }
+        ShowCurrentStack();
+    });
+}
+
+void WindowsManager::OnFrame() {
+    if (Input::KeyWentDown(Key::Escape) && !windowStack_.empty()) {
+        Window& top = AsWindow(windowStack_.front());
+        if (top.CanBeClosed() && top.isFullScreen) {
+            HideTopFullScreenWindow();
+        } else if (top.CanBeClosed()) {
+            windowStack_.pop_front();
+            HideSingle(top);
+        }
+    }
+    ProcessActionQueue();
+}
+
+void WindowsManager::Request(std::function<void()> action) {
+    actionQueue_.push_back(std::move(action));
+    ProcessActionQueue();
+}
+
+void WindowsManager::ProcessActionQueue() {
+    // A hook that makes a request must not start it in the middle of the action that called the hook.
+    if (actionRunning_ || IsShowingAnimation() || actionQueue_.empty()) return;
+    const std::function<void()> action = std::move(actionQueue_.front());
+    actionQueue_.pop_front();
+    actionRunning_ = true;
+    Guarded(typeid(*this), action);
+    actionRunning_ = false;
+}
+
+void WindowsManager::HidePopUp(Window& window) {
+    actionQueue_.push_back([this, &window] {
+        if (!window.IsShown()) return;
+        Hide(Only(window));
+        const auto entry = std::ranges::find(windowStack_, Ref<IWindow>(window));
+        if (entry != windowStack_.end()) windowStack_.erase(entry);
+    });
+}
+
+void WindowsManager::HideSingle(Window& window) {
+    actionQueue_.push_back([this, &window] { Hide(Only(window)); });
+}
+
+void WindowsManager::ShowFullScreen(Window& window) {
+    if (window.IsShown()) return;
+    const WindowList& leaving = TopLevel();
+    // The pop-ups are gone for good; the full-screen window under them waits for the back step.
+    while (!windowStack_.empty() && !windowStack_.front()->IsFullScreen()) windowStack_.pop_front();
+    Hide(leaving);
+    ShowSingle(window);
+}
+
+void WindowsManager::ShowSingle(Window& window) {
+    if (window.IsShown()) return;
+    windowStack_.emplace_front(window);
+    Show(Only(window));
+}
+
+void WindowsManager::StepBack() {
+    const WindowList& leaving = TopLevel();
+    windowStack_.erase(windowStack_.begin(), windowStack_.begin() + std::ssize(leaving));
+    Hide(leaving);
+    ShowCurrentStack();
+}
+
+void WindowsManager::ShowCurrentStack() {
+    WindowList& coming = TopLevel();
+    std::ranges::reverse(coming);
+    Show(coming);
+}
+
+WindowsManager::WindowList& WindowsManager::TopLevel() {
+    windowBuffer_.clear();
+    for (const Ref<IWindow>& entry : windowStack_) {
+        windowBuffer_.emplace_back(AsWindow(entry));
+        if (entry->IsFullScreen()) break;
+    }
+    return windowBuffer_;
+}
+
+const WindowsManager::WindowList& WindowsManager::Only(Window& window) {
+    windowBuffer_.assign(1, window);
+    return windowBuffer_;
+}
+
+}  // namespace VantorFramework::Windows
