@@ -5,7 +5,7 @@
 #include "engine/canvas/pointer/Raycast.h"
 #include "engine/input/Input.h"
 #include "game/save/SaveController.h"
-#include "platform/device/IDevice.h"
+#include "ui/device/Vibration.h"
 
 namespace Utils {
 
@@ -27,7 +27,7 @@ Routine CountUp(int start, int goal, std::function<void(int)> show) {
 }
 
 void Vibrate(int milliseconds) {
-    if (SaveController::GetVibrationState()) Platform::Device().Vibrate(milliseconds);
+    if (SaveController::GetVibrationState()) VantorFramework::Utils::Vibration::Vibrate(milliseconds);
 }
 
 }  // namespace Utils

@@ -6,26 +6,16 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
 #include "game/Game.h"
+#include "rewards/sdk/Tovarin.h"
 
 namespace Morvane {
 namespace {
 
+using TovarinSDK::Tovarin;
 using VantorFramework::Core::App;
 using VantorFramework::Core::AppState;
 using VantorFramework::Core::IPromise;
 using VantorFramework::Core::Promise;
-
-// The facade is not wired in yet: until then no ad is ever ready.
-struct Tovarin {
-    static void SetBannerShown(bool) {}
-    static bool IsInterstitialReady() { return false; }
-    static bool IsRewardedReady() { return false; }
-    static IPromise<bool> ShowRewardedAd(const std::string&, bool) { return Promise<bool>::Resolved(false); }
-    static IPromise<> ShowInterstitialAfterRewardedAdRefused(const std::string&) { return Promise<>::Resolved(); }
-    static void ShowRateUsWindow() {}
-    static IPromise<> IncrementQuest(const std::string&, int) { return Promise<>::Resolved(); }
-    static IPromise<> IncrementAchievement(const std::string&, int) { return Promise<>::Resolved(); }
-};
 
 constexpr char tovarinRewardQuestName[] = "grab_reward";
 
