@@ -1,0 +1,123 @@
+#include "rewards/lottery/InstantLotteryHandler.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/RunState.h"
+#include "rewards/lottery/Lottery.h"
+
+namespace TovarinSDK::Lottery {
+namespace {
+
+constexpr int kRetries = 2;
+
+struct InstantLotteryEvents {
+    Event<InstantLotteryState> changed;
+};
+
+template <class Records>
+auto* FindById(Records& records, const std::string& id) {
+    const auto found = std::ranges::find(records, id, &Records::value_type::id);
+    return found == records.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+struct InstantLotteryHandler::InstantLotteryData {
+    std::vector<InstantLotteryState> instantLotteries;
+
+    DESCRIBE(InstantLotteryData, (), instantLotteries)
+};
+
+struct InstantLotteryHandler::EnrollInstantLotteryResponse : Response {
+    int reward = 0;
+    InstantLotteryState state;
+    std::vector<InstantLotteryState> affectedLotteries;
+    std::optional<VantorFramework::SharedData::Wallet> wallet;
+
+    DESCRIBE(EnrollInstantLotteryResponse, (Response), reward, state, affectedLotteries, wallet)
+};
+
+TimeSpan Models::InstantLotteryState::GetCooldown() const {
+    const std::int64_t seconds = SaturatingSubtract(unlockTimestamp, Lottery::Daily().Now());
+    return TimeSpan::FromSeconds(static_cast<double>(std::max<std::int64_t>(seconds, 0)));
+}
+
+Event<InstantLotteryState>& InstantLotteryHandler::OnInstantLotteryChanged() {
+    return RunState<InstantLotteryEvents>().changed;
+}
+
+IPromise<std::vector<InstantLotteryState>> InstantLotteryHandler::FetchLotteries() {
+    const auto fetched = Promise<std::vector<InstantLotteryState>>::Create();
+    scripts_->ExecuteCloudScript<InstantLotteryData>("GetInstantLotteries", nullptr)
+        .Always(Bind([this, fetched](const CloudScriptResult<InstantLotteryData>& result) {
+            if (result.Ok()) instantLotteriesBuffer_ = result.reply.instantLotteries;
+            fetched.Resolve(instantLotteriesBuffer_);
+        }));
+    return fetched;
+}
+
+const InstantLotteryConfig* InstantLotteryHandler::GetConfig(const std::string& id) const {
+    return FindById(config_->instantLotteries, id);
+}
+
+TimeSpan InstantLotteryHandler::GetLotteryCooldown(const std::string& id) const {
+    const InstantLotteryState* state = FindById(instantLotteriesBuffer_, id);
+    return state ? state->GetCooldown() : TimeSpan();
+}
+
+int InstantLotteryHandler::GetLotteryAttemptsLeft(const std::string& id) const {
+    const InstantLotteryState* state = FindById(instantLotteriesBuffer_, id);
+    if (!state) return 0;
+    const InstantLotteryConfig* config = GetConfig(id);
+    if (!config) Log::Error("InstantLotteryConfig with id '" + id + "' not found!");
+    return config ? SaturatingSubtract(config->maximumAttempts, state->attemptsMade) : 0;
+}
+
+InstantLotteryHandler::Lock InstantLotteryHandler::IsLocked(const std::string& id) const {
+    const InstantLotteryState* state = FindById(instantLotteriesBuffer_, id);
+    const InstantLotteryConfig* config = GetConfig(id);
+    if (!state || !config || config->condition.targetAmount == 0 || config->condition.type.empty()) return {};
+    const int target = config->condition.targetAmount;
+    return {state->conditionCounter < target, std::min(state->conditionCounter, target), target};
+}
+
+void InstantLotteryHandler::UpdateLottery(const InstantLotteryState& state) {
+    if (InstantLotteryState* buffered = FindById(instantLotteriesBuffer_, state.id)) {
+        *buffered = state;
+        OnInstantLotteryChanged().Raise(state);
+    }
+}
+
+IPromise<LotteryResult> InstantLotteryHandler::Enroll(const std::string& id) {
+    const auto enrolled = Promise<LotteryResult>::Create();
+    scripts_->ExecuteCloudScript<EnrollInstantLotteryResponse>("EnrollInstantLottery", id, true)
+        .Always(Bind([this, id, enrolled](const CloudScriptResult<EnrollInstantLotteryResponse>& result) {
+            using enum CloudScriptResponseCode;
+            if (result.Ok() || result.code == NoInternet || result.code == NotLoggedIn) {
+                attempts_ = 0;
+                enrolled.Resolve(result.Ok() ? Apply(id, result.reply)
+                                             : LotteryResult{LotteryResultType::ConnectionError});
+            } else if (attempts_ < kRetries) {
+                ++attempts_;
+                Enroll(id).Done([enrolled](const LotteryResult& retried) { enrolled.Resolve(retried); });
+            } else {
+                enrolled.Resolve({LotteryResultType::UnknownError});
+            }
+        }));
+    return enrolled;
+}
+
+LotteryResult InstantLotteryHandler::Apply(const std::string& id, const EnrollInstantLotteryResponse& reply) {
+    LotteryResult result{LotteryResultType::InvalidRequest};
+    if (reply.code == Response::kSuccess) {
+        result = {LotteryResultType::Success, reply.reward};
+        if (reply.reward > 0) wallet_->TakeBalance(reply.wallet);
+        for (const InstantLotteryState& affected : reply.affectedLotteries) UpdateLottery(affected);
+        UpdateLottery(reply.state);
+    }
+    if (!reply.error.empty()) Log::Error("Enroll Instant Lottery with id '" + id + "': " + reply.error);
+    return result;
+}
+
+}  // namespace TovarinSDK::Lottery
