@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "core/services/backend/ICloudAuthentication.h"
+#include "core/services/windows/IWindowsManager.h"
 #include "sandbox/phone/Phone.h"
 #include "support/AppTest.h"
 
@@ -17,6 +16,11 @@ protected:
         return Get<VantorFramework::Core::ICloudAuthentication>();
     }
     static Sandbox::Phone& Phone() { return Engine::RunState<Sandbox::Phone>(); }
+
+    template <class W>
+    static W& WindowOf() {
+        return *App().WindowsManager()->GetWindow<W>();
+    }
 
     Sandbox::Traffic& Traffic() { return web.Traffic(); }
 

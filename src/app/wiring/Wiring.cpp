@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 
+#include "content/cloud/CloudTemplates.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
@@ -27,6 +28,8 @@ void RegisterTypes() {
 void AddContent() {
     Content::AddSounds();
     Content::AddWindowTemplates();
+    Content::AddAccountTemplates();
+    Content::AddLeaderboardTemplate();
 }
 
 }  // namespace

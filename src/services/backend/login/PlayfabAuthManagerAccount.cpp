@@ -4,10 +4,12 @@
 #include "core/app/App.h"
 #include "core/app/BootConfig.h"
 #include "core/security/SecurityUtil.h"
+#include "core/services/windows/IWindowsManager.h"
 #include "engine/runtime/Log.h"
 #include "platform/device/IDevice.h"
 #include "services/backend/login/GameMeta.h"
 #include "services/backend/login/PlayfabAuthManager.h"
+#include "ui/popups/PopUpWindow.h"
 
 namespace VantorFramework::Playfab {
 namespace {
@@ -88,8 +90,8 @@ void PlayfabAuthManager::ApplyGameMeta(const std::string& json) {
 void PlayfabAuthManager::OpenWebInterface() {
     const std::string question = fmt::format(
         "You are about to leave the game to <b>{}</b>. If you agree, press 'Okay' to proceed.", HostName(host_));
-    Log(question);
-    OpenRewardsPage();
+    const auto popUp = App().WindowsManager()->Show<Utils::UI::PopUpWindow, std::string>(question);
+    if (popUp) popUp->OnOkay(Bind(&PlayfabAuthManager::OpenRewardsPage));
 }
 
 void PlayfabAuthManager::OpenRewardsPage() {

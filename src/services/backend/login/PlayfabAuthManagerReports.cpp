@@ -1,7 +1,7 @@
 #include "core/app/BootConfig.h"
 #include "core/app/IApp.h"
-#include "platform/device/IDevice.h"
 #include "services/backend/login/PlayfabAuthManager.h"
+#include "ui/device/AndroidUtils.h"
 
 namespace VantorFramework::Playfab {
 namespace {
@@ -63,7 +63,7 @@ void PlayfabAuthManager::ReportInstallReferrer(const InstallReferrer& answer) {
     const auto scripts = App().GetModule<ICloudScriptManager>();
     if (!scripts) return;
     const ReferrerReport report{answer.referrer, BootConfig::Main()->buildNumber,
-                                Platform::Device().CanLaunch("com.roblox.client")};
+                                Utils::AndroidUtils::IsAppInstalled("com.roblox.client")};
     scripts->ExecuteCloudScript<ReportReferrerResponse>("ReportInstallReferrer", report, true);
 }
 
