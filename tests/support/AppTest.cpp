@@ -13,6 +13,7 @@
 #include "services/device/localization/LocalizationManager.h"
 #include "services/device/network/NetworkManager.h"
 #include "services/device/notifications/AndroidNotificationsManager.h"
+#include "services/device/rating/RateUsManager.h"
 #include "services/device/storage/JsonSerializator.h"
 #include "services/device/storage/ResourcesManager.h"
 #include "services/device/time/CoroutineManager.h"
@@ -68,6 +69,7 @@ void AppTest::ListDeviceModules() {
     List<ICoroutineManager, CoroutineManager::CoroutineManager>();
     List<IResourcesManager, ResourcesManager::ResourcesManager>();
     List<INotificationsManager, Notifications::AndroidNotificationsManager>("Configs/NotificationsConfig");
+    List<IRateUsManager, RateUsManager::RateUsManager>("Configs/RateUsConfig");
 }
 
 void AppTest::ListBackendModules() {

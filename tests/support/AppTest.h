@@ -25,8 +25,8 @@ protected:
         List(Base::TypeOf<Interface>(), Base::TypeOf<Implementation>(), config, behaviour);
     }
 
-    /// Lists the timer, the serializator, the server time, localization, the network, the routine runner, resources and
-    /// notifications, with their shipped configurations.
+    /// Lists the timer, the serializator, the server time, localization, the network, the routine runner, resources,
+    /// notifications and rate-us, with their shipped configurations.
     void ListDeviceModules();
     /// Lists the window manager with its shipped template. It needs the device modules.
     void ListWindowsManager();

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "content/cloud/CloudTemplates.h"
+#include "content/rating/RateUsTemplate.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
@@ -30,6 +31,7 @@ void AddContent() {
     Content::AddWindowTemplates();
     Content::AddAccountTemplates();
     Content::AddLeaderboardTemplate();
+    Content::AddRateUsTemplate();
 }
 
 }  // namespace

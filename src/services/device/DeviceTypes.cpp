@@ -4,6 +4,7 @@
 #include "services/device/localization/LocalizationManager.h"
 #include "services/device/network/NetworkManager.h"
 #include "services/device/notifications/AndroidNotificationsManager.h"
+#include "services/device/rating/RateUsManager.h"
 #include "services/device/storage/JsonSerializator.h"
 #include "services/device/storage/ResourcesManager.h"
 #include "services/device/time/CoroutineManager.h"
@@ -17,7 +18,8 @@ void RegisterDeviceTypes() {
                       LocalCacheManager::JsonSerializator, ResourcesManager::ResourcesManager, Network::NetworkManager,
                       Localization::LocalizationManager, Localization::LocalizationConfig,
                       Notifications::AndroidNotificationsManager, Notifications::NotificationsConfig,
-                      Notifications::Notification, Notifications::NotificationChannel>("VantorFramework.Services");
+                      Notifications::Notification, Notifications::NotificationChannel, RateUsManager::RateUsManager,
+                      RateUsManager::RateUsConfig>("VantorFramework.Services");
 }
 
 }  // namespace VantorFramework

@@ -1,0 +1,27 @@
+#include "core/services/device/ILocalizationManager.h"
+#include "core/services/device/INotificationsManager.h"
+#include "core/services/device/IRateUsManager.h"
+#include "core/services/device/IServerTime.h"
+#include "core/services/device/ITimer.h"
+#include "services/backend/login/PlayfabConfig.h"
+#include "support/SdkTest.h"
+
+namespace VantorFramework {
+namespace {
+
+using ShippedManifestTest = Testing::SdkTest;
+
+TEST_F(ShippedManifestTest, BootsTheDevicesModulesWithTheirConfigurations) {
+    Resources::Load<Playfab::PlayfabConfig>("Configs/PlayfabConfig")->useAdvertisementdIdForAuth = false;
+    Phone().settings.language = "Russian";
+    BootSdk();
+
+    Await(App().Timer()->WaitForUnscaled(1));
+    EXPECT_EQ(App().ServerTime()->Now().Value(), clock->UtcNow().ToUnixSeconds());
+    EXPECT_EQ(App().Local()->GetText("#thanks"), "Спасибо за оценку!");
+    EXPECT_TRUE(Get<INotificationsManager>().Enabled());
+    EXPECT_TRUE(Get<IRateUsManager>().TryToRateUs().IsPending());
+}
+
+}  // namespace
+}  // namespace VantorFramework
