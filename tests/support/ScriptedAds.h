@@ -47,6 +47,8 @@ public:
 
 private:
     VantorFramework::Core::StatefulEvent<bool> bannerShown_;
+
+    DESCRIBE(ScriptedAds, (Module, IAdsManager))
 };
 
 }  // namespace Testing

@@ -42,7 +42,8 @@ Toolbar& AddTabs(Node parent) {
     button.selectedState = tab.on;
     button.unSelectedState = tab.off;
 
-    // A tab has one name, so one label lies over both of its looks.
+    // A tab has one name, so one label lies over both of its looks, which must be dark enough for it.
+    tab.off.GetComponent<Image>()->color = kQuiet;
     CaptionOf(tab.on).Owner().SetActive(false);
     CaptionOf(tab.off).Owner().SetActive(false);
     button.nameText =

@@ -6,6 +6,7 @@
 #include "support/User.h"
 #include "ui/cloud/AppRedirectWindow.h"
 #include "ui/cloud/CloudAuthButton.h"
+#include "ui/cloud/CloudManagerWindow.h"
 #include "ui/popups/PopUpWindow.h"
 
 namespace {
@@ -52,6 +53,21 @@ TEST_F(ConnectionTest, ThePanelOffersToReconnectAgainHoweverALoginEnds) {
     Auth().NotifyAboutDisconnect();
     Frames();
     EXPECT_TRUE(offersRetry());
+}
+
+TEST_F(ConnectionTest, WithoutASocialLoginTheAccountWindowOffersNoLinkAndStaysPut) {
+    Boot();
+    auto& window = WindowOf<CloudManagerWindow>();
+    for (int show = 0; show < 2; ++show) {
+        window.Hide();
+        Seconds(1);
+        window.Show({.manager = Auth()});
+        Seconds(1);
+        EXPECT_TRUE(User::Sees(window.logoutButton) && !User::Sees(window.linkFacebookButton));
+    }
+    user.Tap(window.logoutButton);
+    user.Tap(window.loginToFacebookButton);
+    EXPECT_TRUE(User::CanTap(window.playNowButton));
 }
 
 TEST_F(ConnectionTest, ARetiredBuildIsHeldAtTheWayToItsSuccessorsStorePage) {

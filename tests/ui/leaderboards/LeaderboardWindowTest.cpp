@@ -94,6 +94,23 @@ TEST_F(LeaderboardWindowTest, AHundredRowsScrollThroughAFewObjects) {
     EXPECT_EQ(window->playerEntry->position->GetText(), "108");
 }
 
+TEST_F(LeaderboardWindowTest, ARowShowsThePictureOfItsPresentPlayerOrTheStandIn) {
+    Open();
+    LeaderboardEntryView& row = *window->playerEntry;
+    const auto showPlayer = [&] {
+        const auto download = Promise<std::shared_ptr<Texture>>::Create();
+        const auto entry = std::make_shared<LeaderboardPlayerEntry>();
+        entry->avatar = download;
+        row.SetUp(entry);
+        return download;
+    };
+    const auto earlier = showPlayer();
+    showPlayer().Reject(Error("Not found"));
+    earlier.Resolve(Resources::Load<Texture>("Icons/star"));
+    EXPECT_TRUE(row.avatar->image->Enabled());
+    EXPECT_EQ(row.avatar->image->texture, row.avatar->fallbackTexture);
+}
+
 TEST_F(LeaderboardWindowTest, WithoutASocialLoginOrALeaderboardItIsEmptyAndCloses) {
     std::erase_if(
         listed, [](const ModuleLink& link) { return link.InterfaceType() == &TypeOf<IFacebookCloudAuthentication>(); });
