@@ -5,6 +5,7 @@
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
+#include "monetization/MonetizationTypes.h"
 #include "rewards/RewardsTypes.h"
 #include "sandbox/phone/Phone.h"
 #include "services/backend/BackendTypes.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
     VantorFramework::RegisterDeviceTypes();
     VantorFramework::Playfab::RegisterBackendTypes();
     TovarinSDK::RegisterRewardsTypes();
+    VantorFramework::RegisterMonetizationTypes();
 }
 
 void AddContent() {

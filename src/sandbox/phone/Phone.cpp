@@ -9,7 +9,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/Log.h"
+#include "sandbox/phone/AnalyticsSink.h"
 #include "sandbox/phone/NotificationTray.h"
+#include "sandbox/phone/StoreReferrer.h"
 #include "sandbox/phone/Toast.h"
 #include "sandbox/web/WebServices.h"
 
@@ -100,6 +102,8 @@ void Phone::OpenUrl(const std::string& url) {
 void PlugInPhone() {
     Platform::Plug<Platform::IDevice>(RunState<Phone>());
     Platform::Plug<Platform::INotificationCenter>(RunState<NotificationTray>());
+    Platform::Plug<Platform::IInstallReferrer>(RunState<StoreReferrer>());
+    Platform::Plug<Platform::IAnalytics>(RunState<AnalyticsSink>());
 }
 
 }  // namespace Sandbox

@@ -71,7 +71,7 @@ private:
     KeptRecord<Identity> identity_{"identity.json"};
 };
 
-/// Plugs the phone and its notification tray in for the running engine.
+/// Plugs the phone, its notification tray, its store and the analytics sink in for the running engine.
 void PlugInPhone();
 
 }  // namespace Sandbox
