@@ -67,7 +67,7 @@ void BuildProcess(ProcessWindow& window) {
     const Modal modal = AddModal(failed, Key("#error_title"), {.closable = false, .color = kRed});
     modal.dimmer.Owner().SetActive(false);
     AddIcon(modal.body, "warning", Sized(180, 180));
-    AddLabel(modal.body, Key("generic_error"), kBody.Sized(46), FitHeight());
+    AddLabel(modal.body, Key("generic_error"), kBody.Sized(46), Tall(170));
     window.closeButton = AddButton(modal.body, Key("#close"), kBlue);
 }
 

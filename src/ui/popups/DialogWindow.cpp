@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/app/App.h"
-#include "core/services/device/ILocalizationManager.h"
+#include "ui/Localized.h"
 
 namespace VantorFramework::Utils::UI {
 
@@ -16,10 +15,9 @@ void DialogWindow::Init(Windows::WindowsManager& windowsManager) {
 IPromise<bool> DialogWindow::ShowDialog(std::string_view messageKey, std::string_view yesKey,
                                         std::string_view cancelKey) {
     promise_ = Promise<bool>::Create();
-    ILocalizationManager& local = *App<>::Core()->Local();
-    messageText->SetText(local.GetText(messageKey));
-    cancelText->SetText(local.GetText(cancelKey));
-    yesText->SetText(local.GetText(yesKey));
+    messageText->SetText(Localized(messageKey));
+    cancelText->SetText(Localized(cancelKey));
+    yesText->SetText(Localized(yesKey));
     return promise_;
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/text/Unicode.h"
 #include "core/app/App.h"
-#include "core/services/device/ILocalizationManager.h"
+#include "ui/Localized.h"
 #include "core/services/windows/IWindowsManager.h"
 #include "ui/popups/PopUpMessage.h"
 
@@ -16,7 +16,7 @@ void EnterTextWindow::Init(Windows::WindowsManager& windowsManager) {
 }
 
 void EnterTextWindow::OnStartShowing(const EnterTextArgs& args) {
-    title->SetText(App<>::Core()->Local()->GetText(args.titleKey));
+    title->SetText(Localized(args.titleKey));
     textField->SetText(args.originalText);
     textField->characterLimit = args.characherLimit;
 }

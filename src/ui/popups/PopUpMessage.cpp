@@ -1,13 +1,13 @@
 #include "ui/popups/PopUpMessage.h"
 
 #include "core/app/App.h"
-#include "core/services/device/ILocalizationManager.h"
+#include "ui/Localized.h"
 #include "core/services/device/ITimer.h"
 
 namespace VantorFramework::Utils::UI {
 
 void PopUpMessage::OnStartShowing(const std::string& messageKey) {
-    messageText->SetText(App<>::Core()->Local()->GetText(messageKey));
+    messageText->SetText(Localized(messageKey));
     App<>::Core()->Timer()->WaitForUnscaled(showDuration).Done(Bind(&Window::Hide));
 }
 

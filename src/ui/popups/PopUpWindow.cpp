@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/app/App.h"
-#include "core/services/device/ILocalizationManager.h"
+#include "ui/Localized.h"
 
 namespace VantorFramework::Utils::UI {
 
@@ -20,7 +19,7 @@ void PopUpWindow::SetArgs(std::string messageKey) {
 
 void PopUpWindow::OnStartShowing(const std::string& messageKey) {
     if (!okayGivenSinceRequest_) SetOkayAction(nullptr, false);
-    messageText->SetText(App<>::Core()->Local()->GetText(messageKey));
+    messageText->SetText(Localized(messageKey));
 }
 
 void PopUpWindow::OnOkay(std::function<void()> action) {

@@ -57,8 +57,7 @@ GALLERY(KitWindows) {
     shootAndClear("ad-loading");
 
     windows.Show<PrivacyPolicyWindow, PrivacyPolicyWindow::Args, bool>(
-        {.messageBody = "We use your device's advertising identifier to show you ads. Read our "
-                        "<link=\"https://sandbox.invalid/privacy\"><u>Privacy Policy</u></link> to learn more."});
+        {.messageBody = App().Local()->GetText("#privacy_text", {"https://sandbox.invalid/privacy"})});
     shootAndClear("consent");
 
     windows.Show<LanguageSelectorWindow, Ref<ILocalizationManager>>(App().Local());
