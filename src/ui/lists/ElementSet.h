@@ -36,7 +36,8 @@ public:
 
     /// Also has every element call this method when it is tapped; once, however often the list is filled.
     template <class E, class T, class Listener>
-    void SetUp(std::vector<T> objects, std::type_identity_t<Listener>* listener, void (Listener::*onClick)(ElementFor<T>&)) {
+    void SetUp(std::vector<T> objects, std::type_identity_t<Listener>* listener,
+               void (Listener::*onClick)(ElementFor<T>&)) {
         SetUp<E, T>(std::move(objects));
         for (const Ref<Element>& copy : elements_) {
             auto* typed = dynamic_cast<ElementFor<T>*>(copy.Get());

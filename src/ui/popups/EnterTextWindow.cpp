@@ -4,8 +4,8 @@
 
 #include "base/text/Unicode.h"
 #include "core/app/App.h"
-#include "ui/Localized.h"
 #include "core/services/windows/IWindowsManager.h"
+#include "ui/Localized.h"
 #include "ui/popups/PopUpMessage.h"
 
 namespace VantorFramework::Utils::UI {

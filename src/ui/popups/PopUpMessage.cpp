@@ -1,8 +1,8 @@
 #include "ui/popups/PopUpMessage.h"
 
 #include "core/app/App.h"
-#include "ui/Localized.h"
 #include "core/services/device/ITimer.h"
+#include "ui/Localized.h"
 
 namespace VantorFramework::Utils::UI {
 

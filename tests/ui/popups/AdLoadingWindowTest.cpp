@@ -1,7 +1,6 @@
-#include "ui/popups/AdLoadingWindow.h"
-
 #include "support/ScriptedAds.h"
 #include "ui/UiTest.h"
+#include "ui/popups/AdLoadingWindow.h"
 
 namespace Testing {
 namespace {

@@ -141,7 +141,7 @@ TEST_F(WidgetsTest, TextsMadeBeforeTheAppFollowItUntilTheyAreDestroyed) {
 
 TEST_F(WidgetsTest, TimesAndMultipliersReadAsThePlayerExpects) {
     const std::pair<double, const char*> timers[] = {
-        {0.4, "00:00"},      {0.9996, "00:01"}, {59.9, "00:59"},   {3599, "59:59"},         {3600, "01:00:00"},
+        {0.4, "00:00"},      {0.9996, "00:01"}, {59.9, "00:59"},   {3599, "59:59"},          {3600, "01:00:00"},
         {86399, "23:59:59"}, {86400, "01d00h"}, {90061, "01d01h"}, {123 * 86400, "123d00h"}, {-65, "-01:-05"}};
     for (const auto& [seconds, text] : timers) EXPECT_EQ(ToTimerString(seconds), text);
 

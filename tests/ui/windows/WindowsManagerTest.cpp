@@ -50,7 +50,8 @@ protected:
             shop.isFullScreen = shop.showTopBar = shop.keepAlive = true;
             shop.closeButton = Style::AddModal(shop, "Shop").close;
         });
-        Content::AddWindowTemplate<Note>([](Note& note) { Style::AddDimmer(note).Owner().AddComponent<WindowCover>(); });
+        Content::AddWindowTemplate<Note>(
+            [](Note& note) { Style::AddDimmer(note).Owner().AddComponent<WindowCover>(); });
     }
 
     void GoBack() {

@@ -44,7 +44,8 @@ TEST_F(SmallComponentsTest, AnEffectGrowsItsPoolOnlyWhileEveryCopyIsPlaying) {
 TEST_F(SmallComponentsTest, AManualAnimatorStopsShortOfALoopsEnd) {
     SceneObject& object = SceneObject::Create("Door");
     const Transform& leaf = object.AddChild("Leaf").GetTransform();
-    const AnimationState open{.name = "Open", .clip = {.loops = true, .tracks = {{"Leaf", Channel::X, Curve::Linear()}}}};
+    const AnimationState open{.name = "Open",
+                              .clip = {.loops = true, .tracks = {{"Leaf", Channel::X, Curve::Linear()}}}};
     object.AddComponent<StateAnimator>().SetGraph(std::make_shared<AnimationGraph>(AnimationGraph{{{{open}}}}));
     auto& manual = object.AddComponent<ManualAnimator>();
     manual.stateHashes = {StateAnimator::Hash("Open")};
