@@ -6,6 +6,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
 #include "game/Game.h"
+#include "platform/analytics/IAnalytics.h"
 #include "rewards/sdk/Tovarin.h"
 
 namespace Morvane {
@@ -97,6 +98,7 @@ void LogEvent(Event eventType, const std::string& eventName) {
 
 void LogEventSilent(Event eventType, const std::string& eventName) {
     const std::string name = AnalyticsName(eventType, eventName);
+    Platform::Analytics().ReportEvent(name);
     Log::Info("[Morvane Logger]: Logged event - " + name);
 }
 
