@@ -2,24 +2,25 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/wiring/Wiring.h"
 #include "base/text/NumberText.h"
 #include "base/text/Url.h"
-#include "content/showcase/ShowcaseScene.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/media/Audio.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "sandbox/web/SandboxTransport.h"
 
 namespace {
 
 using namespace Engine;
 
-constexpr const char* kFirstScene = "Showcase";
-
 struct Options {
     std::filesystem::path dataFolder;
     Display::Options window{.title = "Morvane Runner"};
-    std::string scene = kFirstScene;
+    std::string scene = Content::kLoadingScene;
     bool offline = false;
     /// Empty to keep the sandbox in this process.
     std::string sandboxUrl;
@@ -41,12 +42,14 @@ int Play(const Options& options) {
     Runtime runtime({.seed = std::random_device()(),
                      .dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder});
     Preferences::Open();
-    Scenes::Add(kFirstScene, Content::BuildShowcaseScene);
+    Wiring::Install();
+    Sandbox::ConnectToSandbox(options.sandboxUrl, options.offline);
     if (!Scenes::Exists(options.scene)) {
         throw CLI::ValidationError("--scene", fmt::format("there is no scene \"{}\"", options.scene));
     }
 
     Display::Open(options.window);
+    Audio::OpenDevice();
     Scenes::Load(options.scene);
     runtime.Run();
     return 0;

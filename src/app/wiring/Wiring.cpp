@@ -2,6 +2,7 @@
 
 #include "content/cloud/CloudTemplates.h"
 #include "content/rating/RateUsTemplate.h"
+#include "content/scenes/GameScenes.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
@@ -30,6 +31,7 @@ void RegisterTypes() {
 
 void AddContent() {
     Content::AddSounds();
+    Content::AddGameScenes();
     Content::AddWindowTemplates();
     Content::AddAccountTemplates();
     Content::AddLeaderboardTemplate();
