@@ -13,48 +13,53 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kFramesPerDecision = 4;
-/// How far ahead it looks, in seconds.
-constexpr float kHorizon = 1.6f;
+/// How far ahead it looks.
+constexpr int kHorizonFrames = 80;
 /// It weighs this many lines on either side of the middle.
 constexpr int kLinesPerSide = 4;
-/// How fast the finger moves, in screen widths a frame, and about how long it takes to get anywhere.
+/// In screen widths a frame.
 constexpr float kFingerSpeed = 0.05f;
-constexpr float kFingerDelay = 0.06f;
+/// In metres: how wide a berth it likes to give to what is harmful.
+constexpr float kMargin = 0.2f;
 
-/// Making for one place across the road, and after a while for another.
-struct Plan {
-    float fromZ;
-    float firstZ;
-    float switchTime;
-    float secondZ;
-    /// Of the runner's sideways easing.
-    float rate;
-
-    float Ease(float from, float to, float seconds) const {
-        return to + (from - to) * std::exp(-rate * std::max(0.0f, seconds - kFingerDelay));
+/// Where across the road the runner will be, frame by frame, if the finger makes for one line and later for another.
+class Course {
+public:
+    Course(const PlayerMoveController& runner, float firstLine, int switchFrame, float secondLine) {
+        const float middle = runner.closetPath->PointAt(runner.lastDistance).z + runner.pathOffset.z;
+        const float reach = kFingerSpeed * runner.moveSpeed / runner.screenSizeMove;
+        const float easing = Clamp01(runner.moveSpeed / kFramesPerSecond);
+        float line = runner.currentRoadMove;
+        float z = runner.GetTransform().Position().z;
+        for (int frame = 0; frame < kHorizonFrames; ++frame) {
+            z_[frame] = z;
+            const float pull = (frame < switchFrame ? firstLine : secondLine) - line;
+            line += pull > reach ? reach : pull < -reach ? -reach : pull;
+            z += (middle - line - z) * easing;
+        }
     }
 
-    float ZAt(float time) const {
-        if (time <= switchTime) return Ease(fromZ, firstZ, time);
-        return Ease(Ease(fromZ, firstZ, switchTime), secondZ, time - switchTime);
+    /// Harm counts by how deep and how long the course runs into it, so that even a lost cause has a best way out.
+    float Worth(const Encounter& encounter, bool triesToLose) const {
+        using enum Encounter::Kind;
+        float worth = encounter.kind == Obstacle ? -500 : encounter.kind == WrongBlock ? -8 : 1;
+        if (triesToLose) worth = -worth;
+        float deepest = -kMargin;
+        float exposure = 0;
+        for (const float share : {0.0f, 0.33f, 0.67f, 1.0f}) {
+            const float time = encounter.begins + (encounter.ends - encounter.begins) * share;
+            const float z = z_[std::min(static_cast<int>(time * kFramesPerSecond), kHorizonFrames - 1)];
+            const float depth = std::min(z - encounter.minZ, encounter.maxZ - z);
+            deepest = std::max(deepest, depth);
+            exposure += std::max(0.0f, depth + kMargin);
+        }
+        if (worth < 0) return worth * (exposure + (deepest > 0 ? 1 : 0));
+        return deepest > 0 ? worth * (1 + std::min(deepest, kMargin)) : 0;
     }
 
-    /// By how much it clears the thing; below 0 it touches.
-    float Clearance(const Encounter& encounter) const {
-        const float a = ZAt(encounter.begins);
-        const float b = ZAt(encounter.ends);
-        return std::max(encounter.minZ - std::max(a, b), std::min(a, b) - encounter.maxZ);
-    }
+private:
+    float z_[kHorizonFrames];
 };
-
-/// What touching it is worth. A near miss of something harmful costs a share of that, so lines keep their distance.
-float Worth(Encounter::Kind kind, float clearance, bool triesToLose) {
-    using enum Encounter::Kind;
-    const float worth = kind == Obstacle ? -500 : kind == WrongBlock ? -8 : 1;
-    if (clearance < 0) return (triesToLose ? -worth : worth) * (1 + std::min(-clearance, 0.2f));
-    constexpr float kMargin = 0.12f;
-    return worth < 0 && !triesToLose && clearance < kMargin ? worth * 0.3f * (1 - clearance / kMargin) : 0;
-}
 
 }  // namespace
 
@@ -108,9 +113,7 @@ float Driver::ChooseLine() const {
     const PlayerMoveController& runner = *view_.runner;
     const float speed =
         runner.forwardSpeed + runner.upgradeForwardSpeed * static_cast<float>(Preferences::GetInt("speed_level"));
-    const std::vector<Encounter> encounters = road_->Within(kHorizon, speed);
-    const float middleZ = runner.closetPath->PointAt(runner.lastDistance).z + runner.pathOffset.z;
-    const float z = view_.RunnerPosition().z;
+    const std::vector<Encounter> encounters = road_->Within(float{kHorizonFrames} / kFramesPerSecond, speed);
     const float lineWidth = 0.95f * runner.possibleMoveDistance / kLinesPerSide;
 
     float bestLine = line_;
@@ -118,13 +121,12 @@ float Driver::ChooseLine() const {
     for (int first = -kLinesPerSide; first <= kLinesPerSide; ++first) {
         const float line = static_cast<float>(first) * lineWidth;
         for (int second = -kLinesPerSide; second <= kLinesPerSide; second += 2) {
-            for (const float switchTime : {0.25f, 0.55f, 0.9f}) {
-                const Plan plan{z, middleZ - line, switchTime, middleZ - static_cast<float>(second) * lineWidth,
-                                runner.moveSpeed};
+            for (const int switchFrame : {12, 28, 48}) {
+                const Course course(runner, line, switchFrame, static_cast<float>(second) * lineWidth);
                 float worth = -0.05f * std::abs(line - line_);
                 for (const Encounter& encounter : encounters) {
                     // What is near counts for more: there is still time to think again about the rest.
-                    worth += Worth(encounter.kind, plan.Clearance(encounter), triesToLose) / (1 + 2 * encounter.begins);
+                    worth += course.Worth(encounter, triesToLose) / (1 + 2 * encounter.begins);
                 }
                 if (worth <= bestWorth) continue;
                 bestWorth = worth;

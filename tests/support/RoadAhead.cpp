@@ -15,6 +15,11 @@ namespace {
 /// Nothing on the road is longer than this.
 constexpr float kLongestThing = 6;
 
+/// Seconds for which it is taken to last longer, at both ends: fingers and contacts lag behind the picture.
+float CautionFor(Encounter::Kind kind) {
+    return kind == Encounter::Kind::Obstacle || kind == Encounter::Kind::WrongBlock ? 0.06f : 0;
+}
+
 Vec3 CenterOf(const Collider& collider) {
     return collider.GetTransform().TransformPoint(collider.Center());
 }
@@ -86,8 +91,9 @@ std::vector<Encounter> RoadAhead::Within(float seconds, float metresPerSecond) c
         const Collider& toucher = kind == Encounter::Kind::Obstacle ? *body_ : *board_;
         const Vec3 reach = HalfSizeOf(*thing->collider) + HalfSizeOf(toucher);
         const float distance = CenterOf(*thing->collider).x - CenterOf(toucher).x;
-        const float begins = std::max(0.0f, (distance - reach.x) / metresPerSecond);
-        const float ends = (distance + reach.x) / metresPerSecond;
+        const float caution = CautionFor(kind);
+        const float begins = std::max(0.0f, (distance - reach.x) / metresPerSecond - caution);
+        const float ends = (distance + reach.x) / metresPerSecond + caution;
         if (ends <= 0 || begins > seconds) continue;
         const auto [minZ, maxZ] = std::minmax({thing->ZIn(begins), thing->ZIn((begins + ends) / 2), thing->ZIn(ends)});
         encounters.push_back({kind, begins, ends, minZ - reach.z, maxZ + reach.z});

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scenes.h"
+#include "game/save/SaveController.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+using Testing::User;
+
+class LevelControllerTest : public Testing::LevelTest {
+protected:
+    /// Runs with a stack into an obstacle that stands two metres into the first part.
+    void Crash() {
+        OpenWithParts(2);
+        ClearRoad();
+        Collect(10);
+        SceneObject& obstacle = SceneObject::Create("Obstacle");
+        obstacle.SetTag(Tags::kDead);
+        obstacle.GetTransform().SetPosition(runner->closetPath->PointAt(1000) + Vec3(2, 0, 0));
+        Collider::AddTrigger(obstacle, {0.5f, 4, 4}).SetLayers(~0u, ~0u);
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return level->IsLose(); }));
+        Seconds(1);
+    }
+};
+
+TEST_F(LevelControllerTest, OnlyATapBesideTheButtonsStartsTheLevelAndOnlyOnce) {
+    Open();
+    int starts = 0;
+    level->LevelStart.Add([&] { ++starts; });
+    EXPECT_TRUE(User::SeesText("version 1.0"));
+    user.Tap(Find("KickUpgrade"));
+    const Vec3 start = RunnerPosition();
+    Seconds(1);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(RunnerPosition(), start);
+
+    Start();
+    Start();
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(User::Sees(ui->versionText));
+    EXPECT_TRUE(User::Sees(ui->scoreText));
+}
+
+TEST_F(LevelControllerTest, TheProgressBarFillsOnTheWayToTheRunUp) {
+    OpenWithParts(1);
+    const float halfWay = (road->StartPosition().x + road->FinishPosition().x) / 2;
+    ASSERT_TRUE(DriveUntil([&] { return RunnerPosition().x >= halfWay; }));
+    EXPECT_NEAR(ui->levelProgressSlider->Value(), 0.5f, 0.02f);
+    ASSERT_TRUE(DriveUntil([&] { return finish->IsFinishing(); }));
+    EXPECT_EQ(ui->levelProgressSlider->Value(), 1);
+}
+
+TEST_F(LevelControllerTest, AMultipliedHalfGoesToTheEvenNeighbour) {
+    OpenWithParts(0);
+    for (const auto& [score, shown] : {std::pair{15, "22"}, {17, "26"}}) {
+        level->SetScore(score);
+        level->MultiplyScore(1.5f);
+        EXPECT_EQ(ui->scoreText->GetText(), shown);
+    }
+}
+
+TEST_F(LevelControllerTest, AnObstacleStopsTheRunnerAndTopplesTheStackUntilTheRestart) {
+    Crash();
+    const Vec3 crash = RunnerPosition();
+    Seconds(1);
+    EXPECT_EQ(RunnerPosition(), crash);
+    EXPECT_FALSE(board->CollectedBlocks().back()->GetComponent<PhysicsBody>()->IsKinematic());
+
+    user.Tap(Find("Restart"));
+    ASSERT_TRUE(RunUntil([&] { return Refresh(); }));
+    EXPECT_FALSE(level->IsLevelStart());
+    EXPECT_EQ(SaveController::GetCurrentLevel(), 1);
+}
+
+TEST_F(LevelControllerTest, TheSpeedUpAfterARevivalEndsAtFullSpeedAcrossALoad) {
+    Crash();
+    runner->ResetPlayerPositionOnPathSegment();
+    Frames(2);
+    EXPECT_LT(Time::Scale(), 0.2f);
+    Scenes::Load(kLevelScene);
+    Seconds(runner->timeSpeedupDurationInSeconds);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
