@@ -102,10 +102,9 @@ void BuildPrivacyPolicy(PrivacyPolicyWindow& window) {
     window.agreementToggle = toggle;
     AddLabel(row, Key("#privacy_agree"), kBody.Sized(38).Left(), Flex());
 
-    RectTransform& buttons = AddButtonRow(modal);
-    AddButton(buttons, Key("#privacy_deny"), kBlue, Flex()).onClick.Add(&window, &PrivacyPolicyWindow::OnDenyClick);
-    window.acceptButton = AddButton(buttons, Key("#privacy_accept"), kGreen, Flex());
+    window.acceptButton = AddButton(modal.body, Key("#privacy_accept"));
     window.acceptButton->Owner().SetName("Accept");
+    AddButton(modal.body, Key("#privacy_deny"), kQuiet).onClick.Add(&window, &PrivacyPolicyWindow::OnDenyClick);
 }
 
 }  // namespace
