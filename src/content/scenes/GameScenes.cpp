@@ -41,18 +41,19 @@ void BuildRoad(LevelController& level, PlayerMoveController& runner) {
 void BuildCameraDirector(SceneObject& runner, FinishLevelController& finish) {
     SceneObject& object = SceneObject::Create("CameraDirector");
     auto& view = object.AddComponent<VirtualCamera>();
-    view.follow = AddNode(runner, "CameraMount", {-0.5f, 1.3f, 0.1f}).GetTransform();
-    view.lookAt = AddNode(runner, "CameraAim", {0, 0.15f, 0}).GetTransform();
+    view.follow = AddNode(runner, "CameraMount", {-0.6f, 1.5f, -0.15f}).GetTransform();
+    view.lookAt = AddNode(runner, "CameraAim", {0, 0.15f, -0.3f}).GetTransform();
     view.fieldOfView = 64;
     view.easeSeconds = 0.22f;
-    view.lagSeconds.z = 0.2f;
+    view.lagSeconds.z = 0.09f;
 
     auto& director = object.AddComponent<CinematicCamera>();
     // Where the camera sets out from after the kick: high enough to read the segments.
     director.Player = AddNode(runner, "Lookout", {0, 2.4f, -0.8f}).GetTransform();
     director.finishG = finish;
     director.xyOffsetScaleByOneMeter = {0.36f, 0.2f};
-    director.maxOffsetByStackSize = {3.6f, 2};
+    // From further back, the stack would hide the lanes to its left.
+    director.maxOffsetByStackSize = {1.7f, 1.5f};
     director.pickupTimerCount = 0;
 }
 

@@ -10,7 +10,7 @@ namespace Content::Palette {
 using Engine::Color;
 
 /// The colours to collect: one light, one middling and one dark, so that they can be told apart without their hues.
-inline constexpr std::array kBlocks{Color::Hex(0xFFC61A), Color::Hex(0xFF4D7E), Color::Hex(0x2450E8)};
+inline constexpr std::array kBlocks{Color::Hex(0xFFC61A), Color::Hex(0xFF5A8C), Color::Hex(0x265CFA)};
 inline constexpr Color kBonus = Color::Hex(0x12D6A8);
 
 inline constexpr Color kRoad = Color::Hex(0xF8F6FF);

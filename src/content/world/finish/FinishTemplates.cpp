@@ -19,7 +19,7 @@ namespace {
 constexpr int kRunUpTiles = 8;
 /// Far enough in that the runner is on the run-up's own path when its board gets there.
 constexpr float kFinishLineX = kTileLength;
-constexpr float kSegmentLength = 3;
+constexpr float kSegmentLength = 3.6f;
 constexpr float kFieldWidth = 4.6f;
 /// No block flies higher or wider than this.
 constexpr float kOutOfReach = 600;
@@ -33,7 +33,7 @@ public:
         const auto stripe = static_cast<std::size_t>(std::lround((segment.Score() - 1) * kStripesPerMultiplier));
         segment.activeColor = Palette::kRainbow[stripe % Palette::kRainbow.size()];
         segment.disableColor = Lerp(segment.activeColor, Palette::kTrim, 0.4f);
-        segment.opacityPanel->GetComponent<Image>()->color = segment.activeColor.WithAlpha(0.92f);
+        segment.opacityPanel->GetComponent<MeshRenderer>()->SetColor(MeshRenderer::kBaseColor, segment.activeColor);
     }
 
     DESCRIBE(RainbowStripe, (Component))
@@ -74,6 +74,11 @@ void SegmentModel(MeshBuilder& mesh) {
         mesh.At({kSegmentLength / 2, -0.1f, side * (kFieldWidth / 2 + 0.1f)});
         mesh.RoundedBox({kSegmentLength, 0.8f, 0.24f}, 0.06f);
     }
+}
+
+void PlateModel(MeshBuilder& mesh) {
+    mesh.At({0.03f, 0, 0}).RoundedBox({0.04f, 0.8f, 2.5f}, 0.02f);
+    mesh.PaintFixed(Palette::kTrim).At({0.09f, 0, 0}).RoundedBox({0.1f, 0.96f, 2.66f}, 0.05f);
 }
 
 /// A target to aim for, between two towers.
@@ -138,13 +143,14 @@ SceneObject& BuildSegment() {
     auto& segment = part.AddComponent<FinishPart>();
     segment.renderer = AddShape(part, "Stripe", SegmentModel);
 
-    Canvas& standing = AddSign(part, {2.5f, 0.85f}, {kMiddle, 0.45f, 0}, {15, 90, 0});
-    segment.opacityPanel = Style::AddBox(standing, Palette::kTrim, 26).Owner();
+    constexpr Vec3 kPlateCentre{kMiddle, 0.5f, 0};
+    Canvas& standing = AddSign(part, {2.5f, 0.85f}, kPlateCentre - Vec3(0.02f, 0, 0), {0, 90, 0});
+    segment.opacityPanel = AddShape(part, "Plate", PlateModel, kPlateCentre).Owner();
     segment.standObjectText = Style::AddLabel(standing, "", Style::kHero.Sized(64)).Owner();
     // Drawn out along the road, like a road marking, to be read at a low angle.
-    Canvas& lying = AddSign(part, {4.2f, 1.6f}, {kMiddle, 0.015f, 0}, {90, 90, 0});
-    Text& marking = Style::AddLabel(lying, "", Style::kHero.Sized(112));
-    lying.GetTransform().SetLocalScale(lying.GetTransform().LocalScale() * Vec3(1, 1.7f, 1));
+    Canvas& lying = AddSign(part, {3.8f, 1.5f}, {kMiddle, 0.015f, 0}, {90, 90, 0});
+    Text& marking = Style::AddLabel(lying, "", Style::kHero.Sized(100));
+    lying.GetTransform().SetLocalScale(lying.GetTransform().LocalScale() * Vec3(1, 1.9f, 1));
     segment.floorObjectText = marking.Owner();
 
     for (const float side : {-1.0f, 1.0f}) {

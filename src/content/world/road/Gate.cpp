@@ -32,8 +32,8 @@ void FrameModel(MeshBuilder& mesh) {
         const float z = side * (kRoadWidth / 2 + 0.1f);
         mesh.Paint(Color::White()).At({0, kHeight / 2, z}).Cylinder(0.11f, kHeight, 12);
         mesh.At({0, kHeight + 0.2f, z}).Sphere(0.22f);
-        for (const float x : {-2.4f, -1.7f, -1.0f})
-            mesh.At({x, 0.01f, side * 0.33f}, {0, side * 55, 0}).Box({0.9f, 0.01f, 0.18f});
+        for (const float x : {-3.0f, -2.1f, -1.2f})
+            mesh.At({x, 0.01f, side * 0.62f}, {0, side * 62, 0}).Box({1.55f, 0.01f, 0.26f});
         mesh.PaintFixed(Palette::kTrim).At({0, kHeight, z}).Cylinder(0.17f, 0.09f, 12);
         mesh.At({0, 0.05f, z}).RoundedBox({0.42f, 0.5f, 0.42f}, 0.06f);
     }

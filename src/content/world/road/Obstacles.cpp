@@ -16,11 +16,11 @@ namespace {
 constexpr float kSawRadius = 0.42f;
 
 void SpikesModel(MeshBuilder& mesh) {
-    mesh.Paint(Palette::kDark).At({0, 0.27f, 0}).RoundedBox({0.5f, 0.54f, 0.88f}, 0.05f);
-    mesh.Paint(Palette::kDanger).At({0, 0.27f, 0}).Box({0.52f, 0.26f, 0.9f}).Faceted();
-    for (const float z : {-0.28f, 0.0f, 0.28f}) {
-        mesh.Paint(Palette::kSteel).At({-0.41f, 0.27f, z}, {0, 0, 90}).Cone(0.11f, 0.3f, 6);
-        mesh.At({0, 0.71f, z}).Cone(0.13f, 0.34f, 6);
+    mesh.Paint(Palette::kDark).At({0, 0.26f, 0}).RoundedBox({0.5f, 0.52f, 0.9f}, 0.07f);
+    mesh.Paint(Palette::kDanger).Faceted();
+    for (const float side : {-1.0f, 0.0f, 1.0f}) {
+        mesh.At({-0.42f, 0.26f, side * 0.3f}, {0, side * 14, 90}).Cone(0.13f, 0.4f, 6);
+        mesh.At({0, 0.73f, side * 0.31f}, {side * 16, 0, 0}).Cone(0.15f, 0.48f, 6);
     }
 }
 

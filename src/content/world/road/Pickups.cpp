@@ -13,18 +13,18 @@ namespace {
 
 /// A unit cube, as the stack measures a block by its scale. Its sides darken downwards, which draws the lines between
 /// the blocks of a tower at any distance.
-void Slab(MeshBuilder& mesh, float bevel) {
-    mesh.At({}, {}, 1.0f / kBlockSize).RoundedBox(kBlockSize, bevel).Shade([](const Mesh::Vertex& vertex) {
-        return Lerp(Color(0.74f, 0.7f, 0.8f), Color(1.04f, 1.04f, 1.04f), Clamp01(vertex.position.y * 1.5f + 0.6f));
+void Slab(MeshBuilder& mesh, float bevel, Color foot) {
+    mesh.At({}, {}, 1.0f / kBlockSize).RoundedBox(kBlockSize, bevel).Shade([foot](const Mesh::Vertex& vertex) {
+        return Lerp(foot, Color(1.08f, 1.08f, 1.08f), Clamp01(vertex.position.y * 1.5f + 0.6f));
     });
 }
 
 void BlockModel(MeshBuilder& mesh) {
-    Slab(mesh, 0.016f);
+    Slab(mesh, 0.016f, {0.9f, 0.84f, 0.9f});
 }
 
 void DistantBlockModel(MeshBuilder& mesh) {
-    Slab(mesh, 0);
+    Slab(mesh, 0, {0.86f, 0.8f, 0.86f});
 }
 
 void CoinModel(MeshBuilder& mesh) {

@@ -13,13 +13,13 @@ constexpr RoadPlan kPlans[] = {
                                  "bbbbbbbbbbbb",
                                  "cccccccccccc"}},
 
-    {"Fork", 1, kNoBonus,       {"aaaaaaaaaaaa",
+    {"Fork", 1, kBonusToo,      {"aaaaaaaaaaaa",
                                  ".o..o..o..o.",
                                  "bbbbbbbbbbbb"}},
 
-    {"Snake", 1, kBonusToo,     {"aaaa..............o.o",
-                                 "......aaaa..aaaa.....",
-                                 "o.o.................."}},
+    {"Snake", 1, kBonusToo,     {"aaaa................",
+                                 "......o.aaaa.o......",
+                                 "................aaaa"}},
 
     {"Swap", 1, kNoBonus,       {"aaaaaa......bbbbbb",
                                  "bbbbbb......aaaaaa",
@@ -33,7 +33,7 @@ constexpr RoadPlan kPlans[] = {
                                  ".....X......",
                                  "bbbbbbbbbbbb"}},
 
-    {"Shuffle", 3, kNoBonus,    {"aaaaaaa.......ccccccc",
+    {"Shuffle", 3, kBonusToo,   {"aaaaaaa.......ccccccc",
                                  "bbbbbbb.......aaaaaaa",
                                  "ccccccc.......bbbbbbb"}},
 
@@ -49,15 +49,15 @@ constexpr RoadPlan kPlans[] = {
                                  "aaaaaa..o.o.o.o.o.",
                                  "o.o.o.......o.o.o."}},
 
-    {"Slalom", 6, kBonusToo,    {"..X......aaaaa......X..",
-                                 "..X........X........X..",
-                                 "aaaaa......X......aaaaa"}},
+    {"Slalom", 6, kNoBonus,     {"..X........aaaaa........X..",
+                                 "..X..........X..........X..",
+                                 "aaaaa........X........aaaaa"}},
 
     {"GuardedGate", 7, kNoBonus, {"o.o.o.o.......",
                                   "...X.........|",
                                   "aaaaaaa......."}},
 
-    {"Weave", 8, kNoBonus,      {"aaaaa.....bbbbb.....bbbbb",
+    {"Weave", 8, kBonusToo,     {"aaaaa.....bbbbb.....bbbbb",
                                  "bbbbb.....aaaaa.....ccccc",
                                  "ccccc.....ccccc.....aaaaa"}},
 

@@ -38,7 +38,7 @@ Tracks Idle() {
         Sway("ThighR", AngleZ, -4, 12),   Sway("KneeR", AngleZ, -12, -40), Hold("ThighR", AngleX, 6),
         Sway("ShoulderL", AngleZ, 4, -8), Sway("ElbowL", AngleZ, 55, 85),  Hold("ShoulderL", AngleX, -16),
         Sway("ShoulderR", AngleZ, 4, -8), Sway("ElbowR", AngleZ, 55, 85),  Hold("ShoulderR", AngleX, 16),
-        Hold("CameraMount", Y, -0.6f),    Hold("CameraAim", Y, -0.85f),    Hold("CameraAim", Z, 0.3f),
+        Hold("CameraMount", Y, -0.9f),    Hold("CameraAim", Y, -1.2f),    Hold("CameraAim", Z, 0.6f), Hold("CameraMount", X, -0.5f),
     };
 }
 
@@ -79,7 +79,7 @@ Tracks Fall() {
 /// plants its left foot and swings the right one through the stack at 0.3.
 Tracks Kick() {
     return {
-        Move("Figure", X, {{0, 0.9f}, {0.1f, 0.15f}, {0.13f, 0.15f}, {0.24f, 0.95f}, {0.3f, 1.15f}, {0.46f, 1.3f}}),
+        Move("Figure", X, {{0, 0.9f}, {0.1f, 0.15f}, {0.13f, 0.15f}, {0.24f, 0.8f}, {0.3f, 0.93f}, {0.46f, 1.05f}}),
         Move("Hips", Y,
              {{0, 0},
               {0.05f, 0.14f},
@@ -93,9 +93,9 @@ Tracks Kick() {
         Move("Spine", AngleZ, {{0, -15}, {0.05f, 0}, {0.13f, -28}, {0.24f, -12}, {0.32f, 28}, {0.48f, -16}, {0.6f, 0}}),
         Move("Head", AngleZ, {{0, 12}, {0.13f, 20}, {0.32f, -14}, {0.6f, 8}}),
         Move("ThighR", AngleZ,
-             {{0, 10}, {0.12f, 42}, {0.2f, -35}, {0.25f, -72}, {0.3f, 80}, {0.36f, 122}, {0.47f, 32}, {0.56f, 0}}),
+             {{0, 10}, {0.12f, 42}, {0.2f, -35}, {0.26f, -72}, {0.31f, 75}, {0.37f, 122}, {0.47f, 32}, {0.56f, 0}}),
         Move("KneeR", AngleZ,
-             {{0, -40}, {0.12f, -62}, {0.18f, -25}, {0.26f, -105}, {0.3f, -4}, {0.38f, -4}, {0.47f, -60}, {0.56f, 0}}),
+             {{0, -40}, {0.12f, -62}, {0.18f, -25}, {0.27f, -105}, {0.31f, -4}, {0.38f, -4}, {0.47f, -60}, {0.56f, 0}}),
         Move("ThighL", AngleZ,
              {{0, 0}, {0.11f, -14}, {0.19f, 58}, {0.25f, 22}, {0.31f, -18}, {0.38f, -10}, {0.47f, 32}, {0.56f, 0}}),
         Move("KneeL", AngleZ,
@@ -109,16 +109,16 @@ Tracks Kick() {
         Move("Handle", ScaleY, {{0, 1}, {0.08f, 0.01f}}),
         Move("Handle", ScaleX, {{0, 1}, {0.08f, 0.01f}}),
         // The camera's pose for the kick is a close one: this keeps the stride and the stack in the picture.
-        Move("CameraMount", Z, {{0, 0}, {0.22f, -1.9f}}),
-        Move("CameraMount", Y, {{0, 0}, {0.22f, -0.9f}}),
-        Move("CameraAim", X, {{0, 0}, {0.2f, -0.3f}}),
+        Move("CameraMount", Z, {{0, 0}, {0.22f, -2.15f}}),
+        Move("CameraMount", Y, {{0, 0}, {0.22f, -1.1f}}),
+        Move("CameraAim", X, {{0, 0}, {0.2f, -0.45f}}),
     };
 }
 
 /// Jumps with its arms up, where the kick left it.
 Tracks Cheer() {
     return {
-        Hold("Figure", X, 1.3f),
+        Hold("Figure", X, 1.05f),
         Hold("Handle", ScaleX, 0.01f),
         Hold("Handle", ScaleY, 0.01f),
         Sway("Hips", Y, -0.07f, 0.25f),

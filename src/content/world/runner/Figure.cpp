@@ -1,6 +1,8 @@
 #include "content/world/runner/Figure.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/world/Palette.h"
 
@@ -56,8 +58,22 @@ void ShinModel(MeshBuilder& mesh) {
     mesh.PaintFixed(Palette::kDark).At({0.04f, -kLegBone - 0.047f, 0}).RoundedBox({0.24f, 0.03f, 0.135f}, 0.014f);
 }
 
-SceneObject& AddJoint(SceneObject& parent, const std::string& name, Model model, Vec3 position) {
-    return AddShape(parent, name, model, position, kGlossy).Owner();
+/// The model inside a slightly larger, dark shell that faces inwards and so shows only around it. The line sets the
+/// figure off from a stack of its own colour.
+template <Model kModel>
+void Outlined(MeshBuilder& mesh) {
+    constexpr float kLineWidth = 0.014f;
+    kModel(mesh);
+    const std::shared_ptr<Mesh> body = mesh.Build();
+    std::vector<Mesh::Vertex> shell(body->Vertices().begin(), body->Vertices().end());
+    for (Mesh::Vertex& vertex : shell) vertex = {vertex.position + vertex.normal * kLineWidth, kUp};
+    const Mesh insideOut(std::move(shell), {body->Indices().rbegin(), body->Indices().rend()});
+    mesh.At({}).PaintFixed(Palette::kDark).Add(insideOut);
+}
+
+template <Model kModel>
+SceneObject& AddJoint(SceneObject& parent, const std::string& name, Vec3 position) {
+    return AddShape(parent, name, Outlined<kModel>, position, kGlossy).Owner();
 }
 
 }  // namespace
@@ -65,15 +81,15 @@ SceneObject& AddJoint(SceneObject& parent, const std::string& name, Model model,
 MeshRenderer& AddFigure(SceneObject& skin) {
     SceneObject& figure = AddNode(skin, "Figure");
     AddShadow(figure, {0.95f, 0.8f});
-    SceneObject& hips = AddJoint(figure, "Hips", HipsModel, {0, 0.63f, 0});
-    SceneObject& spine = AddJoint(hips, "Spine", TorsoModel, {});
-    AddJoint(spine, "Head", HeadModel, {0.01f, 0.43f, 0});
+    SceneObject& hips = AddJoint<HipsModel>(figure, "Hips", {0, 0.63f, 0});
+    SceneObject& spine = AddJoint<TorsoModel>(hips, "Spine", {});
+    AddJoint<HeadModel>(spine, "Head", {0.01f, 0.43f, 0});
     for (const float side : {-1.0f, 1.0f}) {
         const std::string suffix = side > 0 ? "L" : "R";
-        SceneObject& arm = AddJoint(spine, "Shoulder" + suffix, UpperArmModel, {0, 0.34f, side * 0.195f});
-        AddJoint(arm, "Elbow" + suffix, ForearmModel, {0, -kArmBone, 0});
-        SceneObject& leg = AddJoint(hips, "Thigh" + suffix, ThighModel, {0, -0.03f, side * 0.088f});
-        AddJoint(leg, "Knee" + suffix, ShinModel, {0, -kLegBone, 0});
+        SceneObject& arm = AddJoint<UpperArmModel>(spine, "Shoulder" + suffix, {0, 0.34f, side * 0.195f});
+        AddJoint<ForearmModel>(arm, "Elbow" + suffix, {0, -kArmBone, 0});
+        SceneObject& leg = AddJoint<ThighModel>(hips, "Thigh" + suffix, {0, -0.03f, side * 0.088f});
+        AddJoint<ShinModel>(leg, "Knee" + suffix, {0, -kLegBone, 0});
     }
     return *spine.GetComponent<MeshRenderer>();
 }

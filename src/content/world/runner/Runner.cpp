@@ -49,7 +49,7 @@ private:
 
 void DeckModel(MeshBuilder& mesh) {
     mesh.At({0, 0.065f, 0}).RoundedBox({0.66f, 0.08f, 0.98f}, 0.04f, 2);
-    mesh.PaintFixed(Palette::kDark).At({0, kDeckHeight - 0.02f, 0}).RoundedBox({0.56f, 0.04f, 0.9f}, 0.015f);
+    mesh.PaintFixed(Palette::kTrim).At({0, kDeckHeight - 0.02f, 0}).RoundedBox({0.56f, 0.04f, 0.9f}, 0.015f);
 }
 
 void HandleModel(MeshBuilder& mesh) {
@@ -69,7 +69,7 @@ void AddBoard(SceneObject& runner) {
     auto& board = deck.AddComponent<CollectBoard>();
     // Beside the deck, which the bonus stretches. The lowest block sits a whole block above it.
     board.blockContainer = AddNode(runner, "Stack", {kStackAhead, kDeckHeight - kBlockSize.y / 2, 0}).GetTransform();
-    board.pushVector = {2, 0.5f, 0};
+    board.pushVector = {2.3f, 0.35f, 0};
     board.intensityVignette = 0.45f;
     board.vignetteDecreaseSpeed = 0.9f;
     // Some four clean rows fill the battery, which then lasts five seconds and sweeps all three lanes.
@@ -92,8 +92,8 @@ PlayerMoveController& BuildRunner() {
     runner.screenSizeMove = 3;
     runner.possibleMoveDistance = 1.25f * kLaneWidth;
     runner.rotationOffset = {0, 90, 0};
-    runner.defaultForcePushOnFinish = 2.6f;
-    runner.upgradeForceStep = 0.7f;
+    runner.defaultForcePushOnFinish = 3.6f;
+    runner.upgradeForceStep = 0.6f;
 
     runner.playerMeshRenderer = AddFigure(AddNode(object, "Skin"));
     runner.animator = object.AddComponent<StateAnimator>();

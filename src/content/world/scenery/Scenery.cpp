@@ -13,7 +13,7 @@ namespace Content {
 
 namespace {
 
-constexpr Fog kFog{.start = 26, .end = 110};
+constexpr Fog kFog{.start = 36, .end = 110};
 /// The scenery repeats after this distance. A piece moves on when it is this far behind, and lands beyond the fog.
 constexpr float kBeltLength = 135;
 constexpr float kBehind = 12;
@@ -93,10 +93,10 @@ void BuildScenery(int level, Transform& viewer) {
     environment.sky = kSkies[look];
     environment.fog = kFog;
     // From behind the camera, so that the sides of the stack that it sees are the bright ones.
-    environment.light = {.direction = {0.75f, -1, 0.3f},
+    environment.light = {.direction = {1, -0.9f, 0.25f},
                          .sun = {0.33f, 0.31f, 0.26f},
-                         .fromAbove = {0.73f, 0.75f, 0.8f},
-                         .fromBelow = {0.66f, 0.64f, 0.72f}};
+                         .fromAbove = {0.77f, 0.78f, 0.82f},
+                         .fromBelow = {0.72f, 0.69f, 0.75f}};
 
     scenery.AddComponent<SceneryBelt>().viewer = viewer;
     int first = static_cast<int>(look) * 17;
