@@ -103,7 +103,7 @@ void AddMoney(Node parent, LevelUIController& ui) {
 void AddPointLabels(Node parent, LevelController& level, FinishLevelController& finish) {
     RectTransform& container = AddGroup(parent, "Points");
     level.pointsContainer = container;
-    level.pointLabel = BuildPointLabel(kPaper, {250, -120});
+    level.pointLabel = BuildPointLabel(kPaper, {400, -330});
     finish.pointsContainer = container;
     finish.pointLabel = BuildPointLabel(kGold, {-250, -120});
     level.pointsMoveY = finish.pointsMoveY = 340;

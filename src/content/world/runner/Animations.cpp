@@ -38,7 +38,8 @@ Tracks Idle() {
         Sway("ThighR", AngleZ, -4, 12),   Sway("KneeR", AngleZ, -12, -40), Hold("ThighR", AngleX, 6),
         Sway("ShoulderL", AngleZ, 4, -8), Sway("ElbowL", AngleZ, 55, 85),  Hold("ShoulderL", AngleX, -16),
         Sway("ShoulderR", AngleZ, 4, -8), Sway("ElbowR", AngleZ, 55, 85),  Hold("ShoulderR", AngleX, 16),
-        Hold("CameraMount", Y, -0.9f),    Hold("CameraAim", Y, -1.2f),    Hold("CameraAim", Z, 0.6f), Hold("CameraMount", X, -0.5f),
+        Hold("CameraMount", Y, -0.9f),    Hold("CameraAim", Y, -1.2f),     Hold("CameraAim", Z, 0.6f),
+        Hold("CameraMount", X, -0.5f),
     };
 }
 
