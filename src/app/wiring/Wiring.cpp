@@ -3,11 +3,13 @@
 #include "content/cloud/CloudTemplates.h"
 #include "content/rating/RateUsTemplate.h"
 #include "content/scenes/GameScenes.h"
+#include "content/monetization/AnalyticsTemplate.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
 #include "monetization/MonetizationTypes.h"
 #include "rewards/RewardsTypes.h"
+#include "sandbox/ads/AdNetwork.h"
 #include "sandbox/phone/Phone.h"
 #include "services/backend/BackendTypes.h"
 #include "services/device/DeviceTypes.h"
@@ -18,6 +20,7 @@ namespace {
 
 void PlugInSandbox() {
     Sandbox::PlugInPhone();
+    Platform::Plug<Platform::IAdNetwork>(Engine::RunState<Sandbox::AdNetwork>());
 }
 
 void RegisterTypes() {
@@ -31,6 +34,7 @@ void RegisterTypes() {
 
 void AddContent() {
     Content::AddSounds();
+    Content::AddAnalyticsTemplate();
     Content::AddGameScenes();
     Content::AddWindowTemplates();
     Content::AddAccountTemplates();

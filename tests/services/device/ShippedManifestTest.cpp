@@ -3,7 +3,6 @@
 #include "core/services/device/IRateUsManager.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/device/ITimer.h"
-#include "services/backend/login/PlayfabConfig.h"
 #include "support/SdkTest.h"
 
 namespace VantorFramework {
@@ -12,7 +11,6 @@ namespace {
 using ShippedManifestTest = Testing::SdkTest;
 
 TEST_F(ShippedManifestTest, BootsTheDevicesModulesWithTheirConfigurations) {
-    Resources::Load<Playfab::PlayfabConfig>("Configs/PlayfabConfig")->useAdvertisementdIdForAuth = false;
     Phone().settings.language = "Russian";
     BootSdk();
 

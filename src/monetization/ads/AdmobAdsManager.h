@@ -1,0 +1,103 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "core/modules/Module.h"
+#include "core/services/device/ITimer.h"
+#include "engine/runtime/Application.h"
+#include "monetization/ads/AdmobConfig.h"
+#include "platform/ads/IAdNetwork.h"
+
+namespace VantorFramework::AdmobAdsManager {
+
+/// The ad module over the ad network. It keeps a few ads of each kind loaded, shows the oldest, and has one banner.
+/// The network's callbacks are brought to the main thread first, so all state and every event belong to that thread.
+class AdmobAdsManager final : public Module, public IAdsManager {
+public:
+    AdmobAdsManager();
+
+    Event<> OnBannerStateChanged;
+
+    IStatefulEvent<bool>& BannerShown() override { return bannerShown_; }
+    bool IsRewardedReady() override;
+    void SetBannerShown(bool shown) override;
+    /// A show that is still pending ends as `Error`, unless its reward is earned already.
+    IPromise<RewardedShowResult> ShowRewarded(const std::string& placementId) override;
+    IPromise<bool> ShowRewardedWithLoadingWindow(const std::string& placementId) override;
+    /// A show that is still pending is rejected.
+    IPromise<> ShowInterstitial(const std::string& placementId) override;
+    bool IsInterstitialReady() override { return !loadedInterstitialAds_.empty(); }
+    bool IsBannerEnabled() const override { return Settings()->showBanner; }
+
+private:
+    /// Tells the callbacks of the ad on show from the late ones of an ad that it displaced.
+    using AdNumber = unsigned;
+
+    struct Ad {
+        std::shared_ptr<Platform::IFullScreenAd> handle;
+        AdNumber number = 0;
+    };
+
+    IPromise<> GetInitPromise() override;
+
+    std::shared_ptr<AdmobConfig> Settings() const;
+    /// The ad units in use.
+    AdmobConfig::AdsConfig GetConfig() const;
+
+    /// Makes a callback that any thread may call: `handler` then runs on the main thread, if this module still lives.
+    template <class Handler>
+    auto OnMainThread(Handler handler) {
+        return [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
+    }
+
+    void TryAddRewardedToCache();
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdFailedToLoad(const std::string& message);
+    void HandleRewardedAdOpening();
+    void HandleRewardedAdFailedToShow(AdNumber ad, const std::string& message);
+    void HandleUserEarnedReward(AdNumber ad);
+    void HandleRewardedAdClosed(AdNumber ad);
+    void LoadingRewardedAd_OnAdFailedToLoad(const std::string& message);
+    void LoadingRewardedAd_OnAdFailedToShow(const std::string& message);
+    /// Ends the ad's show in the next frame, if it is still pending then.
+    void TryResolveRewardedPromise(AdNumber ad, RewardedShowResult result);
+    void EndRewardedShow(RewardedShowResult result);
+
+    void TryAddInterstitialToCache();
+    void HandleInterstitialAdLoaded();
+    void HandleInterstitialAdFailedToLoad(const std::string& message);
+    void HandleInterstitialAdClosed(AdNumber ad);
+
+    void TryInitBanner();
+    static Platform::BannerEdge GetBannerPosition(AdBannerPosition position);
+    void Banner_OnAdFailedToLoad(const std::string& message);
+    void Banner_OnAdOpening();
+
+    const AdmobConfig::AdsConfig androidTestConfig_;
+    const AdmobConfig::AdsConfig iOSTestConfig_;
+    AdNumber adsCreated_ = 0;
+
+    /// Both caches are oldest first. A load slot holds the ad whose load was started last.
+    std::deque<Ad> readyRewardedAds_;
+    Ad loadingRewardedAd_;
+    std::deque<Ad> loadedInterstitialAds_;
+    Ad loadingInterstitialAd_;
+
+    Promise<RewardedShowResult> rewardedShowPromise_;
+    AdNumber shownRewardedAd_ = 0;
+    std::string currentPlacementId_;
+    bool rewardEarned_ = false;
+
+    Promise<> interstitialPromise_;
+    AdNumber shownInterstitialAd_ = 0;
+
+    StatefulEvent<bool> bannerShown_;
+    std::shared_ptr<Platform::IBannerAd> banner_;
+
+    DESCRIBE(AdmobAdsManager, (Module, IAdsManager))
+    ATTRIBUTES(DependsOn<ITimer>(), Configurable<AdmobConfig>())
+};
+
+}  // namespace VantorFramework::AdmobAdsManager

@@ -1,0 +1,75 @@
+// The adapter's interstitials.
+
+#include <utility>
+
+#include "base/text/Format.h"
+#include "engine/runtime/Log.h"
+#include "monetization/ads/AdmobAdsManager.h"
+
+namespace VantorFramework::AdmobAdsManager {
+namespace {
+
+IPromise<> NotReady() {
+    return Promise<>::Rejected(Error("Interstitial not ready"));
+}
+
+}  // namespace
+
+void AdmobAdsManager::TryAddInterstitialToCache() {
+    if (std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize) return;
+    const AdNumber ad = ++adsCreated_;
+    Platform::AdCallbacks callbacks{.loaded = OnMainThread(&AdmobAdsManager::HandleInterstitialAdLoaded),
+                                    .failedToLoad = OnMainThread(&AdmobAdsManager::HandleInterstitialAdFailedToLoad),
+                                    .closed = OnMainThread([this, ad] { HandleInterstitialAdClosed(ad); })};
+    loadingInterstitialAd_ = {Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad};
+    loadingInterstitialAd_.handle->Load();
+    Log(Format("Admob Ads Manager: Adding interstitial ad to the cache... Current cache size: {0}", loadedInterstitialAds_.size()));
+}
+
+void AdmobAdsManager::HandleInterstitialAdLoaded() {
+    if (loadingInterstitialAd_.handle) loadedInterstitialAds_.push_back(std::exchange(loadingInterstitialAd_, {}));
+    Log(Format("Admob Ads Manager: Loaded interstitial. Cache size: {0}", loadedInterstitialAds_.size()));
+}
+
+void AdmobAdsManager::HandleInterstitialAdFailedToLoad(const std::string& message) {
+    Log("Admob Ads Manager: Failed to load interstitial ad: " + message);
+    const float delay = Settings()->loadDelayAfterLoadingFailure;
+    App().Timer()->WaitForUnscaled(delay).Done(Bind(&AdmobAdsManager::TryAddInterstitialToCache));
+}
+
+IPromise<> AdmobAdsManager::ShowInterstitial(const std::string&) {
+    if (loadedInterstitialAds_.empty()) return NotReady();
+    App().Boot()->IgnoreNextPauseEvent();
+    const Ad ad = loadedInterstitialAds_.front();
+    loadedInterstitialAds_.pop_front();
+
+    try {
+        if (!ad.handle->IsLoaded()) {
+            Engine::Log::Info("interstitial not yet loaded!");
+            TryAddInterstitialToCache();
+            return NotReady();
+        }
+        ad.handle->Show();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+        TryAddInterstitialToCache();
+        return Promise<>::Rejected(ShareError(error));
+    }
+
+    const auto show = Promise<>::Create();
+    const Promise<> displaced = std::exchange(interstitialPromise_, show);
+    shownInterstitialAd_ = ad.number;
+    TryAddInterstitialToCache();
+    if (displaced) displaced.Reject(Error("Another interstitial took its place"));
+    return show;
+}
+
+void AdmobAdsManager::HandleInterstitialAdClosed(AdNumber ad) {
+    App().Timer()->WaitForNextFrame().Done(Bind([this, ad] {
+        if (interstitialPromise_ && ad == shownInterstitialAd_) std::exchange(interstitialPromise_, {}).Resolve();
+        OnInterstitialWatched.Raise();
+        TryAddInterstitialToCache();
+    }));
+}
+
+}  // namespace VantorFramework::AdmobAdsManager

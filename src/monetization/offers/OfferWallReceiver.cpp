@@ -1,0 +1,73 @@
+#include "monetization/offers/OfferWallReceiver.h"
+
+#include <algorithm>
+
+#include "base/text/Format.h"
+#include "core/services/device/ISerializator.h"
+#include "core/services/device/ITimer.h"
+
+namespace VantorFramework::OfferWall {
+namespace {
+
+constexpr float kRetrySeconds = 10;
+
+}  // namespace
+
+IPromise<> OfferWallReceiver::GetInitPromise() {
+    if (!App().Serializator()->Exists<OfferWallCache>()) Store();
+    App().Serializator()->Deserialize(cache_);
+    cloudScript_ = App().GetModule<ICloudScriptManager>();
+    TryToCompletePendingOffers();
+    return Promise<>::Resolved();
+}
+
+IPromise<> OfferWallReceiver::CompleteOffer(const std::string& id) {
+    if (IsCompleted(id)) return Promise<>::Rejected(Error("Offer already completed"));
+
+    const auto promise = Promise<>::Create();
+    const auto settle = [this, id, promise](const CloudScriptResult<CompleteOfferResponse>& result) {
+        if (result.Ok() && result.reply.code == 200) {
+            promise.Resolve();
+            Confirm(id, result.reply.reward);
+        } else {
+            KeepPending(id);
+            promise.Reject(Error(result.Ok() ? result.reply.error : ToText(result.code)));
+        }
+    };
+    cloudScript_->ExecuteCloudScript<CompleteOfferResponse>("CompleteOfferWallAction", nullptr, true).Done(Bind(settle));
+    return promise;
+}
+
+bool OfferWallReceiver::IsCompleted(const std::string& id) const {
+    return std::ranges::count(cache_.completedOffers, id) > 0;
+}
+
+void OfferWallReceiver::Confirm(const std::string& id, int reward) {
+    std::erase(cache_.pendingOffers, id);
+    cache_.completedOffers.push_back(id);
+    Store();
+    OnOfferCompleted.Raise(id, reward);
+}
+
+void OfferWallReceiver::KeepPending(const std::string& id) {
+    if (IsCompleted(id) || std::ranges::count(cache_.pendingOffers, id) > 0) return;
+    cache_.pendingOffers.push_back(id);
+    Store();
+    ScheduleRetry();
+}
+
+void OfferWallReceiver::TryToCompletePendingOffers() {
+    if (std::erase_if(cache_.pendingOffers, [this](const std::string& id) { return IsCompleted(id); }) > 0) Store();
+    for (const std::string& id : std::vector(cache_.pendingOffers)) CompleteOffer(id);
+    if (!cache_.pendingOffers.empty()) ScheduleRetry();
+}
+
+void OfferWallReceiver::ScheduleRetry() {
+    App().Timer()->WaitForUnscaled(kRetrySeconds).Done(Bind(&OfferWallReceiver::TryToCompletePendingOffers));
+}
+
+void OfferWallReceiver::Store() {
+    App().Serializator()->Serialize(cache_);
+}
+
+}  // namespace VantorFramework::OfferWall

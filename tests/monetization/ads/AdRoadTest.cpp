@@ -1,0 +1,262 @@
+#include "core/services/device/ILocalizationManager.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "monetization/ads/AdmobAdsManager.h"
+#include "monetization/ads/AdsMediator.h"
+#include "support/AdsTest.h"
+#include "support/JsonPath.h"
+#include "support/ScriptedAds.h"
+
+namespace VantorFramework {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Testing::User;
+using Result = RewardedShowResult;
+
+/// Notes what the mediator and the boot raise from now on.
+class AdRoadTest : public Testing::AdsTest {
+protected:
+    void Start() {
+        BootWithAds();
+        const auto note = [this](const char* name) {
+            return [this, name](const std::string& placement) { events.push_back(name + (" " + placement)); };
+        };
+        Ads().OnRewardedAttemptToShow.Add(note("attempt"));
+        Ads().OnRewardedShowStarted.Add(note("started"));
+        Ads().OnRewardedClosed.Add(note("closed"));
+        Ads().OnRewardedSuccessfully.Add(note("success"));
+        Ads().OnRewardedError.Add([this](const RewardedAdErrorArgs& args) { events.push_back(args.errorType); });
+        Ads().OnInterstitialWatched.Add([this] { events.push_back("interstitial"); });
+        App().Boot()->OnPaused.Add([this] { events.push_back("paused"); });
+        App().Boot()->OnResumed.Add([this] { events.push_back("resumed"); });
+    }
+
+    void ExpectNothingReported() {
+        Seconds(1);
+        EXPECT_THAT(AnalyticsEvents(), IsEmpty());
+        EXPECT_EQ(Traffic().Count("ReportRewardedAd"), 0);
+    }
+
+    static int Requests(const std::string& unit) {
+        return std::ranges::count(Network().requestedUnits, "ca-app-pub-3940256099942544/" + unit);
+    }
+
+    std::vector<std::string> events;
+};
+
+class AdRoadThreadTest : public AdRoadTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(CallbacksFromAnotherThread, AdRoadThreadTest, testing::Bool());
+
+TEST_P(AdRoadThreadTest, AWatchedAdPausesTheAppPaysAndIsReported) {
+    Network().faults.callbacksFromAnotherThread = GetParam();
+    Start();
+    EXPECT_EQ(Requests("5224354917"), 3);
+    EXPECT_EQ(Requests("1033173712"), 1);
+
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
+    WaitForAd();
+    const double gameTime = Time::Now();
+    Seconds(4.5);
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+    EXPECT_FALSE(Network().HasCountedDown());
+    EXPECT_EQ(Time::Now(), gameTime);
+    WatchAd();
+    EXPECT_TRUE(Await(rewarded));
+
+    // Straight after, as the pacing of interstitials does it.
+    const auto interstitial = Ads().ShowInterstitial("shop");
+    WaitForAd();
+    EXPECT_FALSE(Network().CloseButton());
+    WatchAd();
+    Await(interstitial);
+    Seconds(2);
+
+    EXPECT_THAT(events, ElementsAre("attempt shop", "started shop", "closed shop", "success shop", "interstitial"));
+    EXPECT_THAT(AnalyticsEvents(), ElementsAre("rewarded_ad_success", "interstitial_watched"));
+    ASSERT_EQ(Traffic().Count("ReportRewardedAd"), 1);
+    EXPECT_EQ(Testing::JsonAt(Traffic().Calls("ReportRewardedAd")[0].argument, "placement"), "\"shop\"");
+    EXPECT_EQ(Traffic().Count("ReportInterstitialAd"), 1);
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_FALSE(User::SeesText("TEST AD"));
+
+    PauseAndResume();
+    EXPECT_EQ(events.back(), "resumed");
+}
+
+TEST_P(AdRoadThreadTest, AnAdClosedEarlyPaysNothing) {
+    Network().faults.callbacksFromAnotherThread = GetParam();
+    Start();
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
+    CloseAd();
+    EXPECT_FALSE(Await(rewarded));
+    ExpectNothingReported();
+    EXPECT_THAT(events, ElementsAre("attempt shop", "started shop", "closed shop"));
+}
+
+TEST_P(AdRoadThreadTest, TheWindowGivesUpWithoutFillAndLoadsGoOn) {
+    Network().faults = {.noFill = true, .callbacksFromAnotherThread = GetParam()};
+    Start();
+    EXPECT_EQ(Await(Ads().ShowRewarded("shop")), Result::NotReady);
+    EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("shop")));
+    ExpectNothingReported();
+    EXPECT_EQ(std::ranges::count(events, "attempt shop"), 6);
+    EXPECT_THAT(events, testing::Each(testing::AnyOf("attempt shop", "failed_to_load")));
+    EXPECT_TRUE(User::SeesText(App().Local()->GetText("generic_error")));
+
+    Network().faults.noFill = false;
+    EXPECT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 7));
+}
+
+TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
+    Network().faults = {.failToShow = true, .callbacksFromAnotherThread = GetParam()};
+    Start();
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
+    Seconds(1);
+    EXPECT_THAT(events, ElementsAre("attempt shop", "started shop", "failed_showing", "closed shop"));
+    EXPECT_THAT(AnalyticsEvents(), IsEmpty());
+
+    Network().faults.failToShow = false;
+    WatchAd();
+    EXPECT_TRUE(Await(rewarded));
+    EXPECT_THAT(events, testing::Not(testing::Contains("paused")));
+}
+
+TEST_F(AdRoadTest, AShowThatCannotStartSaysWhy) {
+    Start();
+    Network().faults.failToShow = true;
+    EXPECT_EQ(Await(Ads().ShowRewarded("a")), Result::Error);
+    Network().faults = {.throwOnShow = true};
+    EXPECT_EQ(Await(Ads().ShowRewarded("b")), Result::Error);
+    EXPECT_EQ(AwaitError(Ads().ShowInterstitial("b")), "The ad cannot be started");
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+
+    Seconds(3);
+    Network().faults = {};
+    Network().ExpireLoadedAds();
+    EXPECT_EQ(Await(Ads().ShowRewarded("c")), Result::NotReady);
+    EXPECT_EQ(events.back(), "closed c");
+    EXPECT_EQ(AwaitError(Ads().ShowInterstitial("c")), "Interstitial not ready");
+    ExpectNothingReported();
+}
+
+TEST_F(AdRoadTest, ASecondShowDisplacesTheFirstAndIgnoresItsClose) {
+    Start();
+    const auto first = Ads().ShowRewarded("first");
+    const auto second = Ads().ShowRewarded("second");
+    EXPECT_EQ(Await(first), Result::Error);
+    WatchAd();
+    EXPECT_EQ(Await(second), Result::Success);
+
+    // A show and a close each start a load, so the cache now grows to two.
+    const auto warmUp = Ads().ShowInterstitial("");
+    WatchAd();
+    Await(warmUp);
+    Seconds(2);
+    const auto one = Ads().ShowInterstitial("");
+    const auto two = Ads().ShowInterstitial("");
+    EXPECT_EQ(AwaitError(one), "Another interstitial took its place");
+    WatchAd();
+    Await(two);
+}
+
+TEST_F(AdRoadTest, AShowStartedFromTheLastOnesAnswerKeepsItsOwnOutcome) {
+    Start();
+    IPromise<Result> second;
+    Ads().ShowRewarded("first").Done([&] { second = Ads().ShowRewarded("second"); });
+    WatchAd();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(second); }));
+    CloseAd();
+    EXPECT_EQ(Await(second), Result::Canceled);
+    EXPECT_THAT(events, ElementsAre("attempt first", "started first", "attempt second", "started second",
+                                    "closed first", "success first", "closed second"));
+}
+
+TEST_F(AdRoadTest, TheBannerIsRetriedAndStaysHiddenWhenItWasHiddenMeanwhile) {
+    Start();
+    Network().faults.noFill = true;
+    Ads().SetBannerShown(true);
+    EXPECT_TRUE(Ads().BannerShown().Value());
+    Seconds(1);
+    Ads().SetBannerShown(false);
+    Network().faults.noFill = false;
+    Seconds(4);
+    EXPECT_EQ(Requests("6300978111"), 2);
+    EXPECT_FALSE(User::SeesText("TEST AD"));
+
+    Ads().SetBannerShown(true);
+    Frames();
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+}
+
+TEST_F(AdRoadTest, TheConfigurationChoosesTheUnitsAndWhetherThereIsABanner) {
+    Json::Overwrite(R"({"useTestAds": false, "showBanner": false, "rewardedCacheSize": 1,
+                        "androidConfig": {"rewardedAdUnitId": "r", "interstitialUnitId": "i", "bannerUnitId": "b"}})",
+                    *Resources::Load<AdmobAdsManager::AdmobConfig>("Configs/AdmobConfig"));
+    Start();
+    Ads().SetBannerShown(true);
+    EXPECT_TRUE(Ads().BannerShown().Value());
+    EXPECT_FALSE(Ads().IsBannerEnabled());
+    EXPECT_THAT(Network().requestedUnits, ElementsAre("r", "i"));
+}
+
+TEST_F(AdRoadTest, InTheEditorEveryAdSucceedsWithoutTheNetwork) {
+    Phone().settings.editor = true;
+    Start();
+    EXPECT_EQ(Await(Ads().ShowRewarded("a")), Result::Success);
+    EXPECT_TRUE(Await(Ads().ShowRewardedWithLoadingWindow("a")));
+    Await(Ads().ShowInterstitial("a"));
+    EXPECT_THAT(events, IsEmpty());
+
+    EXPECT_EQ(Await(Get<AdmobAdsManager::AdmobAdsManager>().ShowRewarded("b")), Result::Success);
+    EXPECT_THAT(events, ElementsAre("attempt b", "success b"));
+    EXPECT_THAT(Network().requestedUnits, IsEmpty());
+}
+
+TEST_F(AdRoadTest, TheMediatorSkipsABrokenLinkAndAsksTheFirstManagerThatIsReady) {
+    TypeRegistry::Add<Testing::ScriptedAds>("Tests");
+    auto& links = Resources::Load<AdsMediator::AdsMediatorConfig>("Configs/AdsMediatorConfig")->adManagers;
+    links.insert(links.begin(), {ModuleLink(), ModuleLink::Create<IAdsManager>(TypeOf<Testing::ScriptedAds>())});
+    Start();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("is skipped")));
+
+    auto& first = Get<Testing::ScriptedAds>();
+    first.Answer({Result::Canceled});
+    EXPECT_EQ(Await(Ads().ShowRewarded("a")), Result::Canceled);
+    const auto fromSecond = Ads().ShowRewarded("b");
+    WatchAd();
+    EXPECT_EQ(Await(fromSecond), Result::Success);
+    EXPECT_THAT(first.placements, ElementsAre("a"));
+
+    Ads().SetBannerShown(true);
+    EXPECT_TRUE(first.BannerShown().Value());
+    EXPECT_EQ(Requests("6300978111"), 0);
+}
+
+TEST_F(AdRoadTest, AMediatorWithoutManagersHasNothingToShow) {
+    Resources::Load<AdsMediator::AdsMediatorConfig>("Configs/AdsMediatorConfig")->adManagers.clear();
+    Start();
+    EXPECT_EQ(Await(Ads().ShowRewarded("a")), Result::NotReady);
+    EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("a")));
+    EXPECT_EQ(Ads().ShowInterstitial("a").CurrentState(), PromiseState::Rejected);
+    Ads().SetBannerShown(true);
+    EXPECT_FALSE(Ads().BannerShown().Value());
+}
+
+using AdapterAloneTest = Testing::AdsTest;
+
+TEST_F(AdapterAloneTest, ShowsDirectlyWhenThereIsNoWindowManager) {
+    ListDeviceModules();
+    List<IAdsManager, AdmobAdsManager::AdmobAdsManager>("Configs/AdmobConfig");
+    Boot();
+    EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("a")));
+    Seconds(3);
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("a");
+    WatchAd();
+    EXPECT_TRUE(Await(rewarded));
+    EXPECT_EQ(log.Count("Cannot show rewarded with loading window"), 2);
+}
+
+}  // namespace
+}  // namespace VantorFramework

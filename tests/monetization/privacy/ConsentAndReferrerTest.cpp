@@ -1,0 +1,72 @@
+#include "core/services/ads/IInstallReferrerProvider.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
+#include "monetization/privacy/PrivacyPolicyProvider.h"
+#include "sandbox/phone/StoreReferrer.h"
+#include "support/SdkTest.h"
+
+
+namespace VantorFramework {
+namespace {
+
+using Testing::User;
+using ConsentTest = Testing::SdkTest;
+using ReferrerTest = Testing::SdkTest;
+
+Text* ShownText(std::string_view words) {
+    for (Text* text : Scenes::FindAll<Text>()) {
+        if (text->GetText() == words && User::Sees(*text)) return text;
+    }
+    return nullptr;
+}
+
+TEST_F(ConsentTest, ARefusalQuitsWithoutALoginAndOnlyAnAcceptanceIsRemembered) {
+    Tovarin::Init();
+    Seconds(3);
+    EXPECT_TRUE(User::SeesText("Privacy Policy"));
+    ASSERT_TRUE(ShownText("Decline and quit"));
+    user.Tap(*ShownText("Decline and quit"));
+    EXPECT_TRUE(RunUntil([] { return Application::HasQuit(); }));
+    EXPECT_THAT(web.Backend().Players(), testing::IsEmpty());
+
+    Restart();
+    Tovarin::Init();
+    Seconds(3);
+    ASSERT_TRUE(ShownText("Accept"));
+    user.Tap(*ShownText("Accept"));
+    ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+
+    Restart();
+    Tovarin::Init();
+    EXPECT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+    EXPECT_TRUE(Get<IPrivacyPolicyProvider>().IsInCompliance());
+}
+
+TEST_F(ConsentTest, NothingIsAskedOrStoredWhenItIsSwitchedOff) {
+    Resources::Load<Privacy::PrivacyPolicyConfig>("Configs/PrivacyPolicyConfig")->showOnLoad = false;
+    Tovarin::Init();
+    ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+    EXPECT_FALSE(Get<IPrivacyPolicyProvider>().IsInCompliance());
+}
+
+TEST_F(ReferrerTest, TheStoresAnswerIsReportedAndABadOneRejects) {
+    BootSdk();
+    Seconds(1);
+    ASSERT_EQ(Traffic().Count("ReportInstallReferrer"), 1);
+    EXPECT_THAT(Traffic().Calls("ReportInstallReferrer")[0].argument, testing::HasSubstr("utm_source=sandbox"));
+
+    auto& provider = Get<IInstallReferrerProvider>();
+    RunState<Sandbox::StoreReferrer>().error = "Service unavailable";
+    EXPECT_EQ(AwaitError(provider.GetReferrer()), "Service unavailable");
+    RunState<Sandbox::StoreReferrer>().error.clear();
+    Phone().settings.installReferrer.clear();
+    EXPECT_EQ(AwaitError(provider.GetReferrer()), "Empty referrer");
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("Deferred Deep Link Error!\n")));
+
+    Phone().settings.editor = true;
+    EXPECT_EQ(Await(provider.GetReferrer()).referrer, "editor");
+}
+
+}  // namespace
+}  // namespace VantorFramework
