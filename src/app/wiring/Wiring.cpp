@@ -1,9 +1,9 @@
 #include "app/wiring/Wiring.h"
 
 #include "content/cloud/CloudTemplates.h"
+#include "content/monetization/AnalyticsTemplate.h"
 #include "content/rating/RateUsTemplate.h"
 #include "content/scenes/GameScenes.h"
-#include "content/monetization/AnalyticsTemplate.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"

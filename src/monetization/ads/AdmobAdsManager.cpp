@@ -54,9 +54,10 @@ void AdmobAdsManager::TryInitBanner() {
     if (!IsBannerEnabled()) return;
     banner_.reset();
     const AdmobConfig::AdsConfig units = GetConfig();
-    banner_ = Platform::AdNetwork().CreateBanner(units.bannerUnitId, GetBannerPosition(units.bannerPosition),
-                                                 {.failedToLoad = OnMainThread(&AdmobAdsManager::Banner_OnAdFailedToLoad),
-                                                  .opening = OnMainThread(&AdmobAdsManager::Banner_OnAdOpening)});
+    banner_ =
+        Platform::AdNetwork().CreateBanner(units.bannerUnitId, GetBannerPosition(units.bannerPosition),
+                                           {.failedToLoad = OnMainThread(&AdmobAdsManager::Banner_OnAdFailedToLoad),
+                                            .opening = OnMainThread(&AdmobAdsManager::Banner_OnAdOpening)});
     // A retry must not bring back a banner that was hidden in the meantime.
     if (!bannerShown_.Value()) banner_->Hide();
     banner_->Load();

@@ -49,7 +49,8 @@ private:
     /// Makes a callback that any thread may call: `handler` then runs on the main thread, if this module still lives.
     template <class Handler>
     auto OnMainThread(Handler handler) {
-        return [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
+        return
+            [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
     }
 
     void TryAddRewardedToCache();

@@ -21,9 +21,11 @@ void AdmobAdsManager::TryAddInterstitialToCache() {
     Platform::AdCallbacks callbacks{.loaded = OnMainThread(&AdmobAdsManager::HandleInterstitialAdLoaded),
                                     .failedToLoad = OnMainThread(&AdmobAdsManager::HandleInterstitialAdFailedToLoad),
                                     .closed = OnMainThread([this, ad] { HandleInterstitialAdClosed(ad); })};
-    loadingInterstitialAd_ = {Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad};
+    loadingInterstitialAd_ = {
+        Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad};
     loadingInterstitialAd_.handle->Load();
-    Log(Format("Admob Ads Manager: Adding interstitial ad to the cache... Current cache size: {0}", loadedInterstitialAds_.size()));
+    Log(Format("Admob Ads Manager: Adding interstitial ad to the cache... Current cache size: {0}",
+               loadedInterstitialAds_.size()));
 }
 
 void AdmobAdsManager::HandleInterstitialAdLoaded() {

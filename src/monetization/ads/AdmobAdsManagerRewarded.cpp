@@ -90,7 +90,8 @@ IPromise<Result> AdmobAdsManager::ShowRewarded(const std::string& placementId) {
         }
         App().Boot()->IgnoreNextPauseEvent();
         ad.handle->Show();
-        Log(Format("Admob Ads Manager: Showing rewarded from cache. Remaining ready ads amount: {0}", readyRewardedAds_.size()));
+        Log(Format("Admob Ads Manager: Showing rewarded from cache. Remaining ready ads amount: {0}",
+                   readyRewardedAds_.size()));
     } catch (const std::exception& error) {
         Log(std::string("Error while trying to show rewarded ad. ") + error.what());
         TryResolveRewardedPromise(ad.number, Result::Error);
@@ -101,7 +102,8 @@ IPromise<Result> AdmobAdsManager::ShowRewarded(const std::string& placementId) {
 
 IPromise<bool> AdmobAdsManager::ShowRewardedWithLoadingWindow(const std::string& placementId) {
     if (const auto windows = App().GetModule<IWindowsManager>()) {
-        return windows->Show<AdLoadingWindow, AdLoadingWindow::Args, bool>({.placementId = placementId, .adsManager = this});
+        return windows->Show<AdLoadingWindow, AdLoadingWindow::Args, bool>(
+            {.placementId = placementId, .adsManager = this});
     }
     Engine::Log::Info("Cannot show rewarded with loading window. IWindowsManager or AdLoadingWindow not found");
     return MapResult(ShowRewarded(placementId), [](Result result) { return result == Result::Success; });

@@ -49,7 +49,9 @@ void AdsLogger::AdsManagerOnOnRewardedAdRequested() {
     ++totalRequests_;
     for (const Threshold& threshold : kThresholds) {
         const int seconds = threshold.seconds;
-        App().Timer()->WaitForUnscaled(static_cast<float>(seconds)).Done(Bind([this, id, seconds] { CheckTimeout(id, seconds); }));
+        App().Timer()->WaitForUnscaled(static_cast<float>(seconds)).Done(Bind([this, id, seconds] {
+            CheckTimeout(id, seconds);
+        }));
     }
 }
 
@@ -78,7 +80,7 @@ void AdsLogger::TryReportAds() {
     if (now - lastReportTime_ < reportFrequency_ || totalRequests_ == 0) return;
     lastReportTime_ = now;
 
-    const RequestReport sent{totalRequests_, requestsAfter10Secs_, requestsAfter20Secs_,
+    const RequestReport sent{totalRequests_,       requestsAfter10Secs_, requestsAfter20Secs_,
                              requestsAfter30Secs_, requestsAfter60Secs_, BootConfig::Main()->buildNumber};
     const auto takeOff = [this, sent](const CloudScriptResult<CloudScriptResponse>& result) {
         if (!result.Ok()) return;

@@ -28,7 +28,8 @@ void AdsMediator::CreateNextManager(std::size_t index, const Promise<>& promise)
         if (auto* manager = dynamic_cast<IAdsManager*>(module.Get())) {
             Adopt(*manager);
         } else {
-            Engine::Log::Error("An ad manager could not be created and is skipped: " + config_->adManagers[index].ToString());
+            Engine::Log::Error("An ad manager could not be created and is skipped: " +
+                               config_->adManagers[index].ToString());
         }
         CreateNextManager(index + 1, promise);
     }));

@@ -23,7 +23,8 @@ void AnalyticsHub::TellAdapters(Operation operation, const Args&... args) {
     for (const Ref<IAnalyticsManager>& adapter : GetSubmodules<IAnalyticsManager>()) ((*adapter).*operation)(args...);
 }
 
-void AnalyticsHub::LogFirstTime(const char* flag, void (AnalyticsHub::*operation)(const std::string&), const std::string& id) {
+void AnalyticsHub::LogFirstTime(const char* flag, void (AnalyticsHub::*operation)(const std::string&),
+                                const std::string& id) {
     if (Preferences::HasKey(flag)) return;
     (this->*operation)(id);
     Preferences::SetInt(flag, 1);

@@ -16,7 +16,9 @@ public:
     /// For whoever builds the template.
     void OnValidate() { appMetrica = Owner(); }
 
-    void LogRewardedVideoSuccess(const std::string&) override { Platform::Analytics().ReportEvent("rewarded_ad_success"); }
+    void LogRewardedVideoSuccess(const std::string&) override {
+        Platform::Analytics().ReportEvent("rewarded_ad_success");
+    }
     void LogInterstitialWatched() override { Platform::Analytics().ReportEvent("interstitial_watched"); }
 
     DESCRIBE(AppMetricaManager, (AnalyticsAdapter), appMetrica)

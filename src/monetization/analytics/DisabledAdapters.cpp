@@ -25,7 +25,8 @@ void TenjinManager::LoadRemoteConfig() {
     if (!cloudConfig_) return;
     cloudConfig_->LoadConfig<TenjinConfig>().Done(Bind([this](const std::shared_ptr<TenjinConfig>& loaded) {
         if (!loaded) return;
-        Log::Info(Format("Tenjin config loaded: enabled: {0}. Log custom events: {1}", loaded->enabled, logCustomEvents));
+        Log::Info(
+            Format("Tenjin config loaded: enabled: {0}. Log custom events: {1}", loaded->enabled, logCustomEvents));
         config = *loaded;
         if (config.enabled) Connect();
     }));

@@ -34,7 +34,8 @@ IPromise<> OfferWallReceiver::CompleteOffer(const std::string& id) {
             promise.Reject(Error(result.Ok() ? result.reply.error : ToText(result.code)));
         }
     };
-    cloudScript_->ExecuteCloudScript<CompleteOfferResponse>("CompleteOfferWallAction", nullptr, true).Done(Bind(settle));
+    cloudScript_->ExecuteCloudScript<CompleteOfferResponse>("CompleteOfferWallAction", nullptr, true)
+        .Done(Bind(settle));
     return promise;
 }
 

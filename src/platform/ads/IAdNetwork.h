@@ -53,7 +53,8 @@ public:
 
     virtual std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& adUnitId, AdCallbacks callbacks) = 0;
     virtual std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& adUnitId, AdCallbacks callbacks) = 0;
-    virtual std::shared_ptr<IBannerAd> CreateBanner(const std::string& adUnitId, BannerEdge edge, AdCallbacks callbacks) = 0;
+    virtual std::shared_ptr<IBannerAd> CreateBanner(const std::string& adUnitId, BannerEdge edge,
+                                                    AdCallbacks callbacks) = 0;
 
 protected:
     ~IAdNetwork() = default;

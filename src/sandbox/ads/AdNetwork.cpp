@@ -11,7 +11,8 @@ namespace Sandbox {
 using namespace Engine;
 using Platform::AdCallbacks;
 
-class AdNetwork::FullScreenAd final : public Platform::IFullScreenAd, public std::enable_shared_from_this<FullScreenAd> {
+class AdNetwork::FullScreenAd final : public Platform::IFullScreenAd,
+                                      public std::enable_shared_from_this<FullScreenAd> {
 public:
     FullScreenAd(AdNetwork& network, bool isRewarded, std::string unit, AdCallbacks listeners)
         : rewarded(isRewarded), callbacks(std::move(listeners)), network_(network), unit_(std::move(unit)) {}
@@ -29,7 +30,8 @@ public:
         if (!IsLoaded()) throw InvalidOperationError("The ad is not loaded");
         loadedIn_ = 0;
         const Faults& faults = network_.faults;
-        if (faults.throwOnShow || (faults.failToShow && !rewarded)) throw InvalidOperationError("The ad cannot be started");
+        if (faults.throwOnShow || (faults.failToShow && !rewarded))
+            throw InvalidOperationError("The ad cannot be started");
         if (faults.failToShow) return network_.Tell(callbacks.failedToShow, "The ad could not be played");
         network_.Open(shared_from_this());
     }
@@ -54,9 +56,9 @@ private:
     void Fill() {
         const InventedGame& game = network_.NextGame();
         strip_ = std::make_unique<BannerStrip>(game, edge_, Bind([this, title = game.title] {
-            RunState<Toast>().Show("A phone would open this ad's page", title);
-            network_.Tell(callbacks_.opening);
-        }));
+                                                   RunState<Toast>().Show("A phone would open this ad's page", title);
+                                                   network_.Tell(callbacks_.opening);
+                                               }));
         SetHidden(hidden_);
     }
 
@@ -81,7 +83,8 @@ std::shared_ptr<Platform::IFullScreenAd> AdNetwork::CreateRewarded(const std::st
     return std::make_shared<FullScreenAd>(*this, true, adUnitId, std::move(callbacks));
 }
 
-std::shared_ptr<Platform::IFullScreenAd> AdNetwork::CreateInterstitial(const std::string& adUnitId, AdCallbacks callbacks) {
+std::shared_ptr<Platform::IFullScreenAd> AdNetwork::CreateInterstitial(const std::string& adUnitId,
+                                                                       AdCallbacks callbacks) {
     return std::make_shared<FullScreenAd>(*this, false, adUnitId, std::move(callbacks));
 }
 

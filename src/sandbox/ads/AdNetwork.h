@@ -45,8 +45,10 @@ public:
     bool HasCountedDown() const { return shown_ && countedDown_; }
 
     void Initialize(std::function<void()> onDone) override;
-    std::shared_ptr<Platform::IFullScreenAd> CreateRewarded(const std::string& adUnitId, Platform::AdCallbacks callbacks) override;
-    std::shared_ptr<Platform::IFullScreenAd> CreateInterstitial(const std::string& adUnitId, Platform::AdCallbacks callbacks) override;
+    std::shared_ptr<Platform::IFullScreenAd> CreateRewarded(const std::string& adUnitId,
+                                                            Platform::AdCallbacks callbacks) override;
+    std::shared_ptr<Platform::IFullScreenAd> CreateInterstitial(const std::string& adUnitId,
+                                                                Platform::AdCallbacks callbacks) override;
     std::shared_ptr<Platform::IBannerAd> CreateBanner(const std::string& adUnitId, Platform::BannerEdge edge,
                                                       Platform::AdCallbacks callbacks) override;
 

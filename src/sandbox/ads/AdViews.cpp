@@ -44,7 +44,8 @@ Image& AddBox(Transform& parent, const char* name, Color color, Shape shape = {}
 
 Text& AddLine(Transform& parent, std::string words, float size, Color color, Alignment alignment = Alignment::Center) {
     Text& line = AddElement<Text>(parent, "Line");
-    line.SetStyle({.size = size, .minSize = size / 2, .bold = true, .alignment = alignment, .wrap = false, .plain = true});
+    line.SetStyle(
+        {.size = size, .minSize = size / 2, .bold = true, .alignment = alignment, .wrap = false, .plain = true});
     line.SetText(std::move(words));
     line.color = color;
     return line;
@@ -148,10 +149,12 @@ BannerStrip::BannerStrip(const InventedGame& game, Platform::BannerEdge edge, st
     back.Owner().AddComponent<Button>().onClick.Add(std::move(onTap));
     RectOf(back).Dock(edge == Platform::BannerEdge::Top ? Alignment::Top : Alignment::Bottom, kBannerHeight);
 
-    RectTransform& strip = RectTransform::Create("Content", &RectOf(back)).Place(Alignment::Center, {}, {1020, kBannerHeight});
+    RectTransform& strip =
+        RectTransform::Create("Content", &RectOf(back)).Place(Alignment::Center, {}, {1020, kBannerHeight});
     AddLogo(strip, game).Place(Alignment::Left, {}, {110, 110});
     RectOf(AddLine(strip, game.title, 44, kWhite, Alignment::Left)).Place(Alignment::Left, {136, 24}, {660, 60});
-    RectOf(AddLine(strip, game.description, 32, kWhite.WithAlpha(0.85f), Alignment::Left)).Place(Alignment::Left, {136, -28}, {660, 46});
+    RectOf(AddLine(strip, game.description, 32, kWhite.WithAlpha(0.85f), Alignment::Left))
+        .Place(Alignment::Left, {136, -28}, {660, 46});
     AddTestMark(strip, 32).Place(Alignment::Right, {}, {200, 64});
 }
 

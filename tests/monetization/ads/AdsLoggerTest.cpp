@@ -1,8 +1,7 @@
-#include "monetization/ads/AdsLogger.h"
-
 #include <fmt/format.h>
 
 #include "engine/runtime/Application.h"
+#include "monetization/ads/AdsLogger.h"
 #include "support/BackendAppTest.h"
 #include "support/ScriptedAds.h"
 
@@ -33,8 +32,9 @@ protected:
     }
 
     static std::string Report(int requests, int over10, int over20, int over30, int over60) {
-        return fmt::format(R"({{"buildNumber":0,"requests":{},"timeout10Sec":{},"timeout20Sec":{},"timeout30Sec":{},"timeout60Sec":{}}})",
-                           requests, over10, over20, over30, over60);
+        return fmt::format(
+            R"({{"buildNumber":0,"requests":{},"timeout10Sec":{},"timeout20Sec":{},"timeout30Sec":{},"timeout60Sec":{}}})",
+            requests, over10, over20, over30, over60);
     }
 };
 

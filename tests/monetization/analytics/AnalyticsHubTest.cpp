@@ -1,5 +1,4 @@
 #include "monetization/analytics/AnalyticsHub.h"
-
 #include "support/AdsTest.h"
 
 namespace VantorFramework {
@@ -33,7 +32,8 @@ TEST_F(AnalyticsHubTest, ReportsTheFirstAdAndTheFirstPurchaseOncePerInstallation
     Restart();
     BootSdk();
     WatchAndBuy();
-    EXPECT_THAT(LinesStartingWith("ANALYTICS"), ElementsAre("ANALYTICS REWARDED SUCCESS: shop", "ANALYTICS PURCHASE EVENT: gems"));
+    EXPECT_THAT(LinesStartingWith("ANALYTICS"),
+                ElementsAre("ANALYTICS REWARDED SUCCESS: shop", "ANALYTICS PURCHASE EVENT: gems"));
 }
 
 TEST_F(AnalyticsHubTest, TheRemoteRecordSwitchesTenjin) {
@@ -46,8 +46,10 @@ TEST_F(AnalyticsHubTest, TheRemoteRecordSwitchesTenjin) {
     };
     EXPECT_THAT(linesWith(std::nullopt), testing::IsEmpty());
     EXPECT_THAT(linesWith(R"({"enabled": true})"),
-                ElementsAre("Tenjin config loaded: enabled: True. Log custom events: False", "Tenjin is disabled. Ignoring..."));
-    EXPECT_THAT(linesWith(R"({"enabled": false})"), ElementsAre("Tenjin config loaded: enabled: False. Log custom events: False"));
+                ElementsAre("Tenjin config loaded: enabled: True. Log custom events: False",
+                            "Tenjin is disabled. Ignoring..."));
+    EXPECT_THAT(linesWith(R"({"enabled": false})"),
+                ElementsAre("Tenjin config loaded: enabled: False. Log custom events: False"));
 }
 
 }  // namespace

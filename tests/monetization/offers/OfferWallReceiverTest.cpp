@@ -1,8 +1,7 @@
-#include "monetization/offers/OfferWallReceiver.h"
-
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/storage/Preferences.h"
+#include "monetization/offers/OfferWallReceiver.h"
 #include "monetization/offers/OpenOfferWallButton.h"
 #include "support/BackendAppTest.h"
 #include "support/User.h"
@@ -38,7 +37,8 @@ TEST_F(OfferWallReceiverTest, RetriesAFailedCompletionAcrossARestartUntilItIsPai
     Seconds(1);
     EXPECT_EQ(Traffic().Count(kFunction), 4);
     std::string completed;
-    Receiver().OnOfferCompleted.Add([&](const std::string& id, int reward) { completed += id + std::to_string(reward); });
+    Receiver().OnOfferCompleted.Add(
+        [&](const std::string& id, int reward) { completed += id + std::to_string(reward); });
     Traffic().Heal();
     Seconds(35);
     EXPECT_EQ(completed, "a25");

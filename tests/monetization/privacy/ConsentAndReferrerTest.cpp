@@ -6,7 +6,6 @@
 #include "sandbox/phone/StoreReferrer.h"
 #include "support/SdkTest.h"
 
-
 namespace VantorFramework {
 namespace {
 

@@ -1,4 +1,5 @@
-#include "gallery/Gallery.h"
+#include "engine/canvas/controls/Button.h"
+#include "playtest/gallery/Gallery.h"
 #include "sandbox/ads/AdNetwork.h"
 
 namespace Playtest {
