@@ -5,6 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "sandbox/ads/AdNetwork.h"
 
 namespace Sandbox {
 
@@ -82,6 +83,7 @@ void ConnectToSandbox(const std::string& sandboxUrl, bool offline) {
     }
     const auto traffic = std::make_shared<Traffic>();
     traffic->SetOffline(offline);
+    Engine::RunState<AdNetwork>().faults.noFill = offline;
     Engine::Http::SetTransport(std::make_shared<SandboxTransport>(sandbox, traffic, Engine::Time::Source()));
 }
 
