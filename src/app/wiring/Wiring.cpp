@@ -4,6 +4,7 @@
 #include "content/monetization/AnalyticsTemplate.h"
 #include "content/rating/RateUsTemplate.h"
 #include "content/scenes/GameScenes.h"
+#include "content/rewards/TrackerTemplates.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
@@ -40,6 +41,7 @@ void AddContent() {
     Content::AddAccountTemplates();
     Content::AddLeaderboardTemplate();
     Content::AddRateUsTemplate();
+    Content::AddTrackerTemplates();
 }
 
 }  // namespace

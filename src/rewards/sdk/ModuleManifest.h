@@ -23,6 +23,7 @@
 #include "core/services/rewards/IOfferWallReceiver.h"
 #include "core/services/rewards/IProgressTracker.h"
 #include "core/services/rewards/IWalletManager.h"
+#include "core/services/windows/IWindowsManager.h"
 #include "rewards/Rewards.h"
 
 namespace TovarinSDK {
@@ -71,7 +72,7 @@ class ModuleManifest final : public BaseModuleManifest {
                LinkInterfaceFilter<IResourcesManager>("resourcesManager"),
                LinkInterfaceFilter<ILocalizationManager>("local"), LinkInterfaceFilter<IServerTime>("serverTime"),
                LinkInterfaceFilter<INetworkManager>("net"), LinkInterfaceFilter<ICoroutineManager>("coroutine"),
-               LinkInterfaceFilter<ITimer>("timer"))
+               LinkInterfaceFilter<IWindowsManager>("windowsManager"), LinkInterfaceFilter<ITimer>("timer"))
 };
 
 }  // namespace TovarinSDK

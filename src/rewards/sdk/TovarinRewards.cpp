@@ -8,6 +8,7 @@
 #include "platform/device/IDevice.h"
 #include "rewards/sdk/Tovarin.h"
 #include "rewards/sdk/TovarinState.h"
+#include "ui/device/AndroidUtils.h"
 
 namespace TovarinSDK {
 namespace {
@@ -105,7 +106,7 @@ IPromise<bool> Tovarin::SpendKovits(int amount) {
 }
 
 bool Tovarin::IsRobloxInstalled() {
-    if (Platform::Device().CanLaunch(kPartnerPackage) || Platform::Device().IsEditor()) return true;
+    if (VantorFramework::Utils::AndroidUtils::IsAppInstalled(kPartnerPackage) || Platform::Device().IsEditor()) return true;
     if (const auto wallet = Sdk().Wallet(); wallet && wallet->Credits().Value() > 0) return true;
     const auto tracker = Sdk().Progress();
     return tracker && tracker->AtLeastOneAchievementCompleted();

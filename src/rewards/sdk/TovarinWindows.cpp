@@ -1,13 +1,27 @@
 // What the facade opens for the player.
 
+#include "core/services/windows/IWindowsManager.h"
+#include "rewards/progress/ui/ProgressTrackerWindow.h"
 #include "rewards/sdk/Tovarin.h"
 #include "rewards/sdk/TovarinState.h"
+#include "ui/popups/PopUpWindow.h"
 
 namespace TovarinSDK {
+
+void Tovarin::OpenInterface() {
+    if (IsRobloxInstalled() && Sdk().Progress()) VantorFramework::ProgressTracker::UI::ProgressTrackerWindow::Open();
+}
 
 void Tovarin::OpenWebsite() {
     if (!IsRobloxInstalled()) return;
     if (const auto auth = Sdk().Auth()) auth->OpenWebInterface();
+}
+
+IPromise<> Tovarin::ShowMessage(const std::string& localizationKey) {
+    using VantorFramework::Utils::UI::PopUpWindow;
+    const auto windows = Sdk().WindowsManager();
+    const Ref<PopUpWindow> popUp = windows ? windows->Show<PopUpWindow, std::string>(localizationKey) : nullptr;
+    return popUp ? popUp->HidePromise() : Promise<>::Resolved();
 }
 
 void Tovarin::ShowRateUsWindow() {
