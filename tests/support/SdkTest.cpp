@@ -1,38 +1,56 @@
 #include "support/SdkTest.h"
 
-#include "engine/canvas/controls/Button.h"
+#include "core/services/windows/IWindowsManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
+#include "ui/popups/PrivacyPolicyWindow.h"
 
 namespace Testing {
 
 using namespace Engine;
+using VantorFramework::Utils::UI::PrivacyPolicyWindow;
 
 namespace {
 
 /// Enough for every call of the boot to run into its time-out, one after another.
 constexpr double kLongestBootSeconds = 300;
 
-Button* FindConsentButton() {
-    for (Button* button : Scenes::FindAll<Button>()) {
-        if (button->Owner().Name() == "Accept" && User::CanTap(*button)) return button;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void SdkTest::BootSdk() {
     Tovarin::Init();
-    while (!Tovarin::Initialized()) {
-        if (!RunUntil([] { return Tovarin::Initialized() || FindConsentButton(); }, kLongestBootSeconds)) {
-            throw Error("The SDK never finished its boot");
+    AwaitSdk();
+}
+
+void SdkTest::AwaitSdk() {
+    const auto booted = [this] {
+        const auto* consent = Scenes::Find<PrivacyPolicyWindow>();
+        if (consent && User::CanTap(consent->acceptButton)) {
+            if (!consent->acceptButton->interactable) user.Tap(consent->agreementToggle);
+            user.Tap(consent->acceptButton);
+            AwaitWindows();
         }
-        if (Button* accept = FindConsentButton()) {
-            user.Tap(*accept);
-            if (!RunUntil([] { return !FindConsentButton(); })) throw Error("The consent window stays");
-        }
-    }
+        return Tovarin::Initialized();
+    };
+    if (!RunUntil(booted, kLongestBootSeconds)) throw Error("The SDK never finished its boot");
+}
+
+void SdkTest::AwaitWindows() {
+    // A request may wait a frame for its turn, and another may stand behind it.
+    int stillFrames = 0;
+    const bool still = RunUntil([&] {
+        stillFrames = App().WindowsManager()->IsShowingAnimation() ? 0 : stillFrames + 1;
+        return stillFrames > 3;
+    });
+    if (!still) throw Error("The windows never come to rest");
+}
+
+void SdkTest::TapNamed(std::string_view name) {
+    const SceneObject* target = Scenes::Search(
+        Inactive::Skip, [&](SceneObject& object) { return object.Name() == name && User::CanTap(object); });
+    if (!target) throw Error("There is no " + std::string(name) + " to tap");
+    user.Tap(*target);
+    AwaitWindows();
 }
 
 void SdkTest::RebootSdk() {

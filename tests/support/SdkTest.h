@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/services/rewards/IProgressTracker.h"
 #include "rewards/sdk/Tovarin.h"
 #include "sandbox/phone/Phone.h"
@@ -16,6 +18,13 @@ protected:
     /// Calls `Tovarin::Init` and runs frames until it has answered, as a player who accepts the privacy policy.
     /// Throws when it never does.
     void BootSdk();
+    /// The same for a boot that somebody else has started.
+    void AwaitSdk();
+
+    /// Runs frames until no window is coming or going.
+    void AwaitWindows();
+    /// Taps the first object of this name that can be tapped, and awaits the windows. Throws when there is none.
+    void TapNamed(std::string_view name);
 
     /// Leaves the app in the background, where it saves, then kills it and boots again on the same device.
     void RebootSdk();

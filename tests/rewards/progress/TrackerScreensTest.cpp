@@ -1,0 +1,133 @@
+#include "content/rewards/BootstrapTemplate.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Scenes.h"
+#include "rewards/progress/ui/AchievementView.h"
+#include "rewards/progress/ui/NotificationWindow.h"
+#include "rewards/progress/ui/ProgressTrackerWindow.h"
+#include "support/SdkTest.h"
+#include "ui/popups/PopUpWindow.h"
+
+namespace Testing {
+namespace {
+
+using namespace VantorFramework::ProgressTracker::UI;
+using Sandbox::Fault;
+using VantorFramework::Utils::UI::PopUpWindow;
+
+/// The shipped SDK, booted by the shipped bootstrap object.
+class TrackerScreensTest : public SdkTest {
+protected:
+    TrackerScreensTest() {
+        Assemble([] { Content::AddRewardsBootstrap(Canvas::Create("Screen")); });
+        AwaitSdk();
+    }
+
+    template <class W>
+    static bool IsShown() {
+        return Scenes::Find<W>() != nullptr;
+    }
+
+    static bool Sees(std::string_view name) {
+        return Scenes::Search(Inactive::Skip, [&](SceneObject& it) { return it.Name() == name && User::Sees(it); });
+    }
+
+    static std::string ShownBalance() { return Scenes::FindByName("KovitBalance")->GetComponent<Text>()->GetText(); }
+
+    void WaitOutPopUp() {
+        AwaitWindows();
+        ASSERT_TRUE(RunUntil([] { return !IsShown<NotificationWindow>(); }, 5));
+        AwaitWindows();
+    }
+};
+
+TEST_F(TrackerScreensTest, AnAchievementIsAnnouncedBadgedAndClaimed) {
+    EXPECT_FALSE(Sees("Badge"));
+    Tovarin::IncrementAchievement("level_achievement", 1);
+    AwaitWindows();
+    EXPECT_TRUE(User::SeesText("Achievement reached!") && User::SeesText("Win levels: 1"));
+    EXPECT_TRUE(Sees("Badge"));
+    WaitOutPopUp();
+    EXPECT_FALSE(IsShown<ProgressTrackerWindow>());
+
+    TapNamed("TrackerButton");
+    EXPECT_EQ(ShownBalance(), "0");
+    TapNamed("Claim");
+    EXPECT_TRUE(RunUntil([] { return ShownBalance() == "20"; }));
+    EXPECT_EQ(web.Balance(), 20);
+    EXPECT_TRUE(User::SeesText("Win levels: 3") && User::SeesText("0/3"));
+    EXPECT_FALSE(Sees("Claim") || Sees("Badge"));
+    const auto stars = Scenes::Find<AchievementView>()->starBar->starsSet->GetActiveElements<VantorFramework::Utils::UI::StarElement>();
+    EXPECT_TRUE(stars.size() == 6 && stars[0]->Value() && !stars[1]->Value());
+}
+
+TEST_F(TrackerScreensTest, AQuestIsClaimedThroughItsPopUpAndCountsItsCooldownDown) {
+    Tovarin::IncrementQuest("grab_reward", 3);
+    AwaitWindows();
+    user.Tap(Scenes::Find<NotificationWindow>()->viewButton);
+    AwaitWindows();
+    EXPECT_FALSE(Sees("WatchAd"));
+    TapNamed("Claim");
+    EXPECT_TRUE(RunUntil([] { return User::SeesText("03:59:58"); }, 4));
+    EXPECT_EQ(ShownBalance(), "30");
+
+    clock->Advance(4 * 3600 - 5);
+    EXPECT_TRUE(RunUntil([] { return User::SeesText("00:01"); }, 4));
+    EXPECT_FALSE(Sees("WatchAd"));
+    EXPECT_TRUE(RunUntil([] { return Sees("WatchAd") && !User::SeesText("Back in"); }, 4));
+}
+
+TEST_F(TrackerScreensTest, ItOpensOnTheLastTabUnlessARewardWaitsOnAnother) {
+    TapNamed("TrackerButton");
+    EXPECT_TRUE(Sees("AchievementView") && !Sees("QuestView"));
+    TapNamed("QuestsTab");
+    TapNamed("Close");
+    TapNamed("TrackerButton");
+    EXPECT_TRUE(Sees("QuestView") && !Sees("AchievementView"));
+
+    Tovarin::IncrementAchievement("level_achievement", 1);
+    WaitOutPopUp();
+    EXPECT_TRUE(Sees("QuestView"));
+    PauseAndResume();
+    EXPECT_TRUE(Sees("AchievementView"));
+}
+
+TEST_F(TrackerScreensTest, OpeningRefreshesTheBalanceAtMostEveryFiveSeconds) {
+    Seconds(6);
+    Traffic().ForgetCalls();
+    for (const int refreshes : {1, 1, 2}) {
+        TapNamed("TrackerButton");
+        EXPECT_EQ(Traffic().Count("GetWallet"), refreshes);
+        TapNamed("Close");
+        Seconds(2.5);
+    }
+}
+
+TEST_F(TrackerScreensTest, AClaimWhoseReplyIsLostIsRetriedAfterReconnectingAndPaysOnce) {
+    Tovarin::IncrementAchievement("level_achievement", 1);
+    WaitOutPopUp();
+    TapNamed("TrackerButton");
+    Traffic().Inject("ClaimAchievementReward", Fault::ReplyLost(), 1);
+    TapNamed("Claim");
+    ASSERT_TRUE(RunUntil(IsShown<PopUpWindow>));
+    AwaitWindows();
+    TapNamed("Close");
+
+    EXPECT_THROW(TapNamed("Claim"), Error) << "covered while there is no connection";
+    TapNamed("Reconnect");
+    Seconds(0.5);
+    TapNamed("Claim");
+    EXPECT_TRUE(RunUntil([] { return !Sees("Claim"); }));
+    EXPECT_EQ(ShownBalance(), "20");
+    EXPECT_EQ(web.Balance(), 20);
+}
+
+TEST_F(TrackerScreensTest, AMessageIsAwaitedUntilThePlayerClosesIt) {
+    const auto closed = Tovarin::ShowMessage("quest_completed");
+    AwaitWindows();
+    EXPECT_TRUE(User::SeesText("Quest completed!") && closed.IsPending());
+    TapNamed("Close");
+    EXPECT_FALSE(closed.IsPending());
+}
+
+}  // namespace
+}  // namespace Testing
