@@ -10,6 +10,7 @@
 namespace Testing {
 namespace {
 
+using namespace Engine;
 using namespace VantorFramework::ProgressTracker::UI;
 using Sandbox::Fault;
 using VantorFramework::Utils::UI::PopUpWindow;

@@ -9,6 +9,7 @@
 namespace Testing {
 namespace {
 
+using namespace Engine;
 using namespace VantorFramework::Core;
 using Sandbox::Fault;
 using testing::Contains;
