@@ -14,6 +14,8 @@ enum class Key {
     Tab = 9,
     Enter = 13,
     Escape = 27,  ///< the phone's back key
+    Space = 32,
+    A = 97,
     Delete = 127,
     Left,
     Right,

@@ -60,9 +60,7 @@ std::vector<TovarinOfferWall::Entry> TovarinOfferWall::GetOffers() {
 }
 
 IPromise<> TovarinOfferWall::FetchOffersData() {
-    // A clock that was set back must not hold fetches off until it has caught up.
-    const std::int64_t sinceLast = SaturatingSubtract(Now(), lastFetchTime_);
-    if (sinceLast >= 0 && sinceLast < minTimeBetweenDataFetch_) return Promise<>::Resolved();
+    if (SaturatingSubtract(Now(), lastFetchTime_) < minTimeBetweenDataFetch_) return Promise<>::Resolved();
 
     const auto fetched = Promise<>::Create();
     cloudScript_->ExecuteCloudScript<GetOfferWallDataRequest>("GetOfferWalls", nullptr)

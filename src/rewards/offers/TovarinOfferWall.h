@@ -11,7 +11,7 @@
 namespace VantorFramework::Tovarin {
 
 /// The rewards platform's offers. The server keeps them and decides when one is completed; nothing is stored here.
-/// A failed action rejects with the server's error text, else with the name of the transport code.
+/// A failed action rejects with the server's error text, or with "No response".
 class TovarinOfferWall final : public Module, public ICustomOfferWall {
 public:
     using Entry = std::shared_ptr<SharedData::OfferData>;

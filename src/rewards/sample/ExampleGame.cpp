@@ -77,8 +77,7 @@ void ExampleGame::Init() {
 
 void ExampleGame::OnTovarinInitialized() {
     loadingObject->SetActive(false);
-    // After a start without a connection the error is showing by now, and the buttons would lie over it.
-    mainScreen->SetActive(!errorText->Owner().ActiveSelf());
+    mainScreen->SetActive(true);
     ShowKovits(Tovarin::Kovits().Value());
     Tovarin::Kovits().OnValueChanged.Add(this, &ExampleGame::ShowKovits);
     Log::Info("TOVARIN: Initialized successfully!");
