@@ -1,0 +1,107 @@
+#include "core/services/device/IServerTime.h"
+#include "core/services/rewards/IWalletManager.h"
+#include "core/services/windows/IWindowsManager.h"
+#include "rewards/offers/TovarinOfferWall.h"
+#include "support/SdkTest.h"
+#include "ui/popups/PopUpWindow.h"
+
+namespace Testing {
+namespace {
+
+using namespace VantorFramework::Core;
+using namespace VantorFramework::SharedData;
+using Sandbox::Fault;
+using testing::ElementsAre;
+
+class OfferWallTest : public SdkTest {
+protected:
+    OfferWallTest() { BootSdk(); }
+
+    static ICustomOfferWall& Wall() { return Get<ICustomOfferWall>(); }
+
+    void OpenOffers() {
+        Tovarin::OpenInterface();
+        AwaitWindows();
+        TapNamed("OffersTab");
+        Seconds(1);
+    }
+};
+
+TEST_F(OfferWallTest, AnOfferIsAcceptedWaitedForAndClaimed) {
+    OpenOffers();
+    TapNamed("Accept");
+    ASSERT_TRUE(RunUntil([] { return User::SeesText("IN PROGRESS"); }));
+    EXPECT_THAT(Phone().openedUrls, ElementsAre("https://sandbox.invalid/store/harbor"));
+    Seconds(25);
+    EXPECT_TRUE(User::SeesText("23:59:3"));
+
+    TapNamed("Close");
+    OpenOffers();
+    EXPECT_TRUE(User::SeesText("COMPLETED"));
+    TapNamed("Claim");
+    ASSERT_TRUE(RunUntil([] { return User::SeesText("REWARDED"); }));
+    EXPECT_EQ(Tovarin::Kovits().Value(), 120);
+    EXPECT_EQ(web.Balance(), 120);
+}
+
+TEST_F(OfferWallTest, AFailedAcceptIsToldAndCanBeTriedAgain) {
+    OpenOffers();
+    Traffic().Inject("AcceptOffer", Fault::ScriptError(), 1);
+    TapNamed("Accept");
+    Seconds(1);
+    user.Tap(App().WindowsManager()->GetWindow<VantorFramework::Utils::UI::PopUpWindow>()->okayButton);
+    AwaitWindows();
+    EXPECT_THAT(Phone().openedUrls, testing::IsEmpty());
+    TapNamed("Accept");
+    EXPECT_TRUE(RunUntil([] { return User::SeesText("IN PROGRESS"); }));
+}
+
+TEST_F(OfferWallTest, OnlyASuccessfulFetchHoldsOffTheNext) {
+    Await(Wall().FetchOffersData());
+    EXPECT_EQ(Traffic().Count("GetOfferWalls"), 1);
+    Seconds(11);
+    Traffic().Inject("GetOfferWalls", Fault::FunctionResult(R"({"offers":null})"), 1);
+    EXPECT_EQ(AwaitError(Wall().FetchOffersData()), "OK");
+    EXPECT_EQ(Wall().GetOffers().size(), 3u);
+
+    Await(Wall().DeleteOffer(Wall().GetOffers()[0]->config));
+    EXPECT_EQ(Wall().GetOffers().size(), 2u);
+    Await(Wall().FetchOffersData());
+    EXPECT_EQ(Traffic().Count("GetOfferWalls"), 3);
+}
+
+TEST_F(OfferWallTest, OddRepliesSettleAndChangeNothing) {
+    Offer offer = Wall().GetOffers()[0]->config;
+    const std::pair<Fault, const char*> refusals[] = {{Fault::ScriptError(), "No response"},
+                                                      {Fault::FunctionResult(R"({"code":403})"), "OK"},
+                                                      {Fault::FunctionResult(R"({"code":400,"error":"No"})"), "No"}};
+    for (const auto& [fault, message] : refusals) {
+        Traffic().Inject("ClaimOfferReward", fault, 1);
+        EXPECT_EQ(AwaitError(Wall().ClaimOfferReward(offer)), message);
+    }
+
+    Get<IWalletManager>().ForceRefresh(7);
+    Traffic().Inject("ClaimOfferReward", Fault::FunctionResult(R"({"code":200})"), 1);
+    EXPECT_EQ(Await(Wall().ClaimOfferReward(offer)).offer, nullptr);
+    EXPECT_EQ(Tovarin::Kovits().Value(), 7);
+    EXPECT_EQ(Wall().GetStatus(*Wall().GetOffers()[0]), OfferStatus::Available);
+
+    offer.storeUrl = "file:///etc/passwd";
+    Await(Wall().AcceptOffer(offer));
+    EXPECT_THAT(Phone().openedUrls, testing::IsEmpty());
+}
+
+TEST_F(OfferWallTest, AStartedOfferExpiresAtItsLimit) {
+    const std::int64_t now = App().ServerTime()->Now().Value();
+    const std::tuple<int, std::int64_t, OfferStatus> cases[] = {{2, 0, OfferStatus::Available},
+                                                                {2, now - 7199, OfferStatus::InProgress},
+                                                                {2, now - 7200, OfferStatus::Expired},
+                                                                {0, 1, OfferStatus::InProgress},
+                                                                {INT_MAX, INT64_MIN, OfferStatus::Expired}};
+    for (const auto& [hours, start, status] : cases) {
+        EXPECT_EQ(Wall().GetStatus({{.hoursLimit = hours}, {.startTimestamp = start}}), status) << start;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
