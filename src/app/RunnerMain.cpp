@@ -5,6 +5,7 @@
 #include "app/wiring/Wiring.h"
 #include "base/text/NumberText.h"
 #include "base/text/Url.h"
+#include "content/sample/ExampleScene.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/media/Audio.h"
 #include "engine/render/Display.h"
@@ -38,9 +39,14 @@ void ReadSize(const std::string& text, Display::Options& window) {
     window.height = side(cross == text.npos ? "" : text.substr(cross + 1));
 }
 
+std::filesystem::path DataFolderFor(const Options& options) {
+    const std::filesystem::path folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    // The sample is another app, whose test items must not end up in the game's cached configuration.
+    return options.scene == Content::kExampleScene ? folder / "sample" : folder;
+}
+
 int Play(const Options& options) {
-    Runtime runtime({.seed = std::random_device()(),
-                     .dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder});
+    Runtime runtime({.seed = std::random_device()(), .dataFolder = DataFolderFor(options)});
     Preferences::Open();
     Wiring::Install();
     Sandbox::ConnectToSandbox(options.sandboxUrl, options.offline);

@@ -3,8 +3,9 @@
 #include "content/cloud/CloudTemplates.h"
 #include "content/monetization/AnalyticsTemplate.h"
 #include "content/rating/RateUsTemplate.h"
-#include "content/scenes/GameScenes.h"
 #include "content/rewards/TrackerTemplates.h"
+#include "content/sample/ExampleScene.h"
+#include "content/scenes/GameScenes.h"
 #include "content/sound/Sounds.h"
 #include "content/windows/WindowTemplates.h"
 #include "core/Startup.h"
@@ -37,6 +38,7 @@ void AddContent() {
     Content::AddSounds();
     Content::AddAnalyticsTemplate();
     Content::AddGameScenes();
+    Content::AddExampleScene();
     Content::AddWindowTemplates();
     Content::AddAccountTemplates();
     Content::AddLeaderboardTemplate();

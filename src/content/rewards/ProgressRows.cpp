@@ -40,19 +40,25 @@ Button& AddActionButton(Node row, const char* name, const char* key, Color color
     return button;
 }
 
+/// Gives an action button a spinner for the time that the backend takes.
+AsyncButton& MakeAsync(Button& button) {
+    return button.Owner().AddComponent<AsyncButton>([&](AsyncButton& async) {
+        async.mainGroup = button.Owner().FindChild("Content");
+        async.loadingGroup = AddSpinner(FaceOf(button), Sized(68, 68), kPaper).Owner();
+    });
+}
+
 AsyncButton& AddClaimButton(Node row) {
     Button& button = AddActionButton(row, "Claim", "claim", kGreen);
     AddPulse(FaceOf(button).Parent()->Owner(), 1.05f, 0.55f);
-    return button.Owner().AddComponent<AsyncButton>([&](AsyncButton& claim) {
-        claim.mainGroup = button.Owner().FindChild("Content");
-        claim.loadingGroup = AddSpinner(FaceOf(button), Sized(68, 68), kPaper).Owner();
-    });
+    return MakeAsync(button);
 }
 
 SceneObject& AddDoneMark(Node row) {
     RectTransform& mark = AddGroup(row, "Done", At(Alignment::Right, {-24, 0}, {236, 180}));
     AddIcon(AddBox(mark, kGreen, Shape::kRound, At(Alignment::Top, {0, 0}, {116, 116})), "check", Sized(76, 76));
-    AddLabel(mark, Style::Key("reward_received"), kStrong.Sized(34).Colored(Shade(kGreen)), Strip(Alignment::Bottom, 56));
+    AddLabel(mark, Style::Key("reward_received"), kStrong.Sized(34).Colored(Shade(kGreen)),
+             Strip(Alignment::Bottom, 56));
     return mark.Owner();
 }
 
@@ -117,12 +123,40 @@ QuestView& AddQuestRow(Node list) {
     view.Owner().AddComponent<TovarinSDK::CompleteQuestForAdButton>().watchAdButton = watchAd;
 
     Image& cooldown = AddBox(view, kInk.WithAlpha(0.72f), 34, Action());
-    AddLabel(cooldown, Style::Key("quest_back_in"), kSmall.Sized(26).Colored(kMist), Strip(Alignment::Top, 40, {.top = 10}));
+    AddLabel(cooldown, Style::Key("quest_back_in"), kSmall.Sized(26).Colored(kMist),
+             Strip(Alignment::Top, 40, {.top = 10}));
     view.cooldownText = AddLabel(cooldown, "", kStrong.Sized(40).Colored(kPaper), Fill({12, 46, 12, 8}));
 
     // Listed here too, the button comes back when a cooldown ends under the player's eyes.
     view.elements.push_back({Active, {watchAd.Owner()}});
     view.elements.push_back({OnCooldown, {cooldown.Owner()}});
+    return view;
+}
+
+VantorFramework::Tovarin::UI::OfferView& AddOfferRow(Node list) {
+    Image& card = AddCard(list, Tall(kHeight));
+    card.Owner().SetName("OfferView");
+    auto& view = card.Owner().AddComponent<VantorFramework::Tovarin::UI::OfferView>();
+
+    Button& iconArea = AddTapArea(card, At(Alignment::Left, {28, 0}, {156, 156}));
+    view.gameIconButton = iconArea;
+    view.defaultIcon = IconSprite("gift")->texture;
+    view.icon = iconArea.Owner().AddComponent<DownloadabeRawImage>();
+    view.icon->image = AddElement<RawImage>(iconArea.GetTransform(), "Icon");
+    view.icon->image->shape.cornerRadius = 34;
+    view.icon->loadingIcon = AddIcon(iconArea, "spinner", Sized(72, 72), kSlate).GetTransform();
+
+    view.titleText = AddLabel(card, "", kStrong.Sized(44).Left().Plain(), TextLine(22, 62));
+    view.descriptionText = AddLabel(card, "", kSmall.Sized(30).Left().Plain(), TextLine(84, 88));
+    view.statusText = AddLabel(card, "", kStrong.Sized(32).Left().Colored(kViolet), TextLine(182, 56));
+
+    view.rewardText = AddKovitAmount(card, At(Alignment::TopRight, {-24, -30}, {236, 80}));
+    view.acceptButton = MakeAsync(AddActionButton(card, "Accept", "offer_accept", kBlue));
+    view.claimRewardButton = AddClaimButton(card);
+    view.timerText = AddLabel(card, "", kStrong.Sized(44).Colored(kMutedInk), Action());
+    Image& done = AddBox(AddGroup(card, "Done", Action()), kGreen, Shape::kRound, Sized(104, 104));
+    AddIcon(done, "check", Sized(68, 68));
+    view.completedState = done.Owner();
     return view;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/style/Spot.h"
+#include "rewards/offers/OfferView.h"
 #include "rewards/progress/ui/AchievementView.h"
 #include "rewards/progress/ui/QuestView.h"
 
@@ -9,6 +10,7 @@ namespace Content {
 
 VantorFramework::ProgressTracker::UI::AchievementView& AddAchievementRow(Style::Node list);
 VantorFramework::ProgressTracker::UI::QuestView& AddQuestRow(Style::Node list);
+VantorFramework::Tovarin::UI::OfferView& AddOfferRow(Style::Node list);
 
 /// The Kovit icon and an amount beside it, which is the text returned.
 Engine::Text& AddKovitAmount(Style::Node parent, const Style::Spot& spot);

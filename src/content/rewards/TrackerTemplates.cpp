@@ -39,9 +39,12 @@ void AddConnectionCover(const Modal& modal, ProgressTrackerWindow& window) {
     cover.raycastTarget = true;
     cover.Owner().SetActive(false);
     AddIcon(cover, "cloud", At(Alignment::Center, {0, 280}, {340, 340}), kSlate);
-    AddLabel(cover, Key("rewards_need_connection"), kBody.Colored(kMutedInk), At(Alignment::Center, {0, 40}, {800, 140}));
-    window.closeReconnectButton = AddButton(cover, Key("#close"), kQuiet, At(Alignment::Bottom, {0, 60}, {440, kButtonHeight}));
-    AddConnectionPanel(area, At(Alignment::Center, {0, -150}, {880, 130})).disconnectedState.emplace_back(cover.Owner());
+    AddLabel(cover, Key("rewards_need_connection"), kBody.Colored(kMutedInk),
+             At(Alignment::Center, {0, 40}, {800, 140}));
+    window.closeReconnectButton =
+        AddButton(cover, Key("#close"), kQuiet, At(Alignment::Bottom, {0, 60}, {440, kButtonHeight}));
+    AddConnectionPanel(area, At(Alignment::Center, {0, -150}, {880, 130}))
+        .disconnectedState.emplace_back(cover.Owner());
 }
 
 void BuildTrackerWindow(ProgressTrackerWindow& window) {
@@ -54,7 +57,7 @@ void BuildTrackerWindow(ProgressTrackerWindow& window) {
     RectTransform& pages = AddGroup(modal.body, "Pages", Flex());
     window.achievementsPanel = AddTabPanel(headers, pages, "Achievements", "tab_achievements", AddAchievementRow);
     window.questsPanel = AddTabPanel(headers, pages, "Quests", "tab_quests", AddQuestRow);
-    window.offerWallPanel = AddTabPanel(headers, pages, "Offers", "tab_offers", AddQuestRow);  // OFFERS: AddOfferRow
+    window.offerWallPanel = AddTabPanel(headers, pages, "Offers", "tab_offers", AddOfferRow);
     window.loadingIcon = AddFade(AddSpinner(pages, Sized(140, 140)));
 
     Button& moreOffers = AddButton(modal.body, Key("more_offers"), kOrange, Tall(120), "gift");
@@ -62,7 +65,8 @@ void BuildTrackerWindow(ProgressTrackerWindow& window) {
 
     RectTransform& footer = AddGroup(modal.body, "Footer", Tall(120));
     AddKovitBalance(footer, At(Alignment::Left, {20, 0}, {320, 88}));
-    Button& website = AddButton(footer, Key("rewards_website"), kViolet, At(Alignment::Right, {0, 0}, {480, 120}), "globe");
+    Button& website =
+        AddButton(footer, Key("rewards_website"), kViolet, At(Alignment::Right, {0, 0}, {480, 120}), "globe");
     website.Owner().SetName("Website");
     website.Owner().AddComponent<CloudAuthButton>();
 

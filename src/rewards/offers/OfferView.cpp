@@ -84,9 +84,9 @@ IPromise<> OfferView::Accept() {
 
 IPromise<> OfferView::ClaimReward() {
     const auto finished = Promise<>::Create();
-    offerWall_->ClaimOfferReward(Value()->config)
-        .Always(Bind(&OfferView::ShowAgain))
-        .Always([finished] { finished.Resolve(); });
+    offerWall_->ClaimOfferReward(Value()->config).Always(Bind(&OfferView::ShowAgain)).Always([finished] {
+        finished.Resolve();
+    });
     return finished;
 }
 

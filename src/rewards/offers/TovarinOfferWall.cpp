@@ -86,7 +86,8 @@ OfferStatus TovarinOfferWall::GetStatus(const OfferData& offerData) {
     if (data.deleted) return OfferStatus::Deleted;
     if (data.completed) return data.claimed ? OfferStatus::Completed : OfferStatus::RewardAvailable;
     if (data.startTimestamp == 0) return OfferStatus::Available;
-    return config.hoursLimit != 0 && GetTimeLeft(offerData) <= TimeSpan() ? OfferStatus::Expired : OfferStatus::InProgress;
+    return config.hoursLimit != 0 && GetTimeLeft(offerData) <= TimeSpan() ? OfferStatus::Expired
+                                                                          : OfferStatus::InProgress;
 }
 
 template <class Reply>
@@ -102,7 +103,8 @@ IPromise<Reply> TovarinOfferWall::Act(const std::string& function, const Offer& 
 
 IPromise<TovarinOfferWall::Entry> TovarinOfferWall::AcceptOffer(const Offer& offer) {
     const IPromise<AcceptOfferRequest> acted = Act<AcceptOfferRequest>("AcceptOffer", offer);
-    const auto accepted = MapResult(acted, [this](const AcceptOfferRequest& reply) { return UpdateOffer(reply.offer); });
+    const auto accepted =
+        MapResult(acted, [this](const AcceptOfferRequest& reply) { return UpdateOffer(reply.offer); });
     acted.Done([offer] { OpenStorePage(offer); });
     return accepted;
 }
@@ -114,12 +116,13 @@ IPromise<> TovarinOfferWall::DeleteOffer(const Offer& offer) {
 }
 
 IPromise<ClaimedOffer> TovarinOfferWall::ClaimOfferReward(const Offer& offer) {
-    return MapResult(Act<ClaimOfferRewardRequest>("ClaimOfferReward", offer), [this](const ClaimOfferRewardRequest& reply) {
-        IWalletManager& wallet = *App().GetModule<IWalletManager>();
-        wallet.TakeBalance(reply.wallet);
-        return ClaimedOffer{reply.wallet.value_or(Wallet{wallet.Credits().Value(), wallet.Country()}),
-                            UpdateOffer(reply.offer)};
-    });
+    return MapResult(Act<ClaimOfferRewardRequest>("ClaimOfferReward", offer),
+                     [this](const ClaimOfferRewardRequest& reply) {
+                         IWalletManager& wallet = *App().GetModule<IWalletManager>();
+                         wallet.TakeBalance(reply.wallet);
+                         return ClaimedOffer{reply.wallet.value_or(Wallet{wallet.Credits().Value(), wallet.Country()}),
+                                             UpdateOffer(reply.offer)};
+                     });
 }
 
 TovarinOfferWall::Entry TovarinOfferWall::UpdateOffer(const std::optional<OfferData::Data>& offer) {

@@ -23,7 +23,8 @@ void Increment(Button& button, const char* doneLine, const std::function<IPromis
 }
 
 void WatchRewardedAd() {
-    Tovarin::ShowRewardedAd({}, true).Done([](bool rewarded) { Tovarin::ShowMessage(Format("rewarded: {0}", rewarded)); });
+    Tovarin::ShowRewardedAd({}, true).Done(
+        [](bool rewarded) { Tovarin::ShowMessage(Format("rewarded: {0}", rewarded)); });
 }
 
 void WatchInterstitialAd() {

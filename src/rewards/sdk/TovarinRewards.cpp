@@ -106,7 +106,8 @@ IPromise<bool> Tovarin::SpendKovits(int amount) {
 }
 
 bool Tovarin::IsRobloxInstalled() {
-    if (VantorFramework::Utils::AndroidUtils::IsAppInstalled(kPartnerPackage) || Platform::Device().IsEditor()) return true;
+    if (VantorFramework::Utils::AndroidUtils::IsAppInstalled(kPartnerPackage) || Platform::Device().IsEditor())
+        return true;
     if (const auto wallet = Sdk().Wallet(); wallet && wallet->Credits().Value() > 0) return true;
     const auto tracker = Sdk().Progress();
     return tracker && tracker->AtLeastOneAchievementCompleted();

@@ -18,19 +18,21 @@ using namespace Engine;
 /// The shipped quest and achievement several times over, so that one list shows every state of a row.
 std::string ManyItems() {
     const auto quest = [](const char* id, int reward, bool repeatable) {
-        return fmt::format(R"({{"id":"{}","titleKey":"quest_grab_reward_title","descriptionKey":"quest_grab_reward_desc",)"
-                           R"("icon":{{"Path":"sandbox/icons/quest"}},"targetAmount":3,"reward":{},"repeatable":{},)"
-                           R"("cooldownHours":4}})",
-                           id, reward, repeatable);
+        return fmt::format(
+            R"({{"id":"{}","titleKey":"quest_grab_reward_title","descriptionKey":"quest_grab_reward_desc",)"
+            R"("icon":{{"Path":"sandbox/icons/quest"}},"targetAmount":3,"reward":{},"repeatable":{},)"
+            R"("cooldownHours":4}})",
+            id, reward, repeatable);
     };
     const auto achievement = [](const char* id, int stepCount) {
         std::vector<std::string> steps;
         for (int step = 1; step <= stepCount; ++step) {
             steps.push_back(fmt::format(R"({{"reward":{},"targetAmount":{}}})", 500 * step, 5 * step));
         }
-        return fmt::format(R"({{"id":"{}","titleKey":"achievement_level_title","descriptionKey":"achievement_level_desc",)"
-                           R"("icon":{{"Path":"sandbox/icons/achievement"}},"steps":[{}]}})",
-                           id, fmt::join(steps, ","));
+        return fmt::format(
+            R"({{"id":"{}","titleKey":"achievement_level_title","descriptionKey":"achievement_level_desc",)"
+            R"("icon":{{"Path":"sandbox/icons/achievement"}},"steps":[{}]}})",
+            id, fmt::join(steps, ","));
     };
     return fmt::format(R"({{"quests":[{},{},{},{}],"achievements":[{},{},{},{}]}})", quest("active", 30, true),
                        quest("completed", 150, true), quest("cooling", 30, true), quest("claimed", 30, false),

@@ -54,7 +54,8 @@ TEST_F(ProgressSyncTest, TheScoresDecideWhichWayTheProgressTravels) {
     Seconds(1);
     Traffic().Inject("GetProgress", Fault::FunctionResult(R"({"achievements":[null],"quests":[{"id":"once"}]})"));
     for (const auto& [cloudScore, call] : cases) {
-        Traffic().Inject("GetProgressSummary", Fault::FunctionResult(fmt::format(R"({{"totalProgress":{}}})", cloudScore)));
+        Traffic().Inject("GetProgressSummary",
+                         Fault::FunctionResult(fmt::format(R"({{"totalProgress":{}}})", cloudScore)));
         Sync();
         EXPECT_THAT(Traffic().Names(), ElementsAre("GetProgressSummary", call)) << cloudScore;
         EXPECT_EQ(Await(Tracker().GetQuests()).size(), 2u) << "a poorer copy was taken over";

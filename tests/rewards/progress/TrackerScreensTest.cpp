@@ -57,7 +57,8 @@ TEST_F(TrackerScreensTest, AnAchievementIsAnnouncedBadgedAndClaimed) {
     EXPECT_EQ(web.Balance(), 20);
     EXPECT_TRUE(User::SeesText("Win levels: 3") && User::SeesText("0/3"));
     EXPECT_FALSE(Sees("Claim") || Sees("Badge"));
-    const auto stars = Scenes::Find<AchievementView>()->starBar->starsSet->GetActiveElements<VantorFramework::Utils::UI::StarElement>();
+    const auto stars = Scenes::Find<AchievementView>()
+                           ->starBar->starsSet->GetActiveElements<VantorFramework::Utils::UI::StarElement>();
     EXPECT_TRUE(stars.size() == 6 && stars[0]->Value() && !stars[1]->Value());
 }
 

@@ -1,5 +1,4 @@
 #include "content/sample/ExampleScene.h"
-
 #include "engine/scene/Scenes.h"
 #include "support/SdkTest.h"
 

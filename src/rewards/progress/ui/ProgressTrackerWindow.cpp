@@ -7,6 +7,7 @@
 #include "core/services/rewards/IOfferWall.h"
 #include "core/services/windows/IWindowsManager.h"
 #include "engine/runtime/Time.h"
+#include "rewards/offers/OfferView.h"
 #include "rewards/progress/ui/AchievementView.h"
 #include "rewards/progress/ui/QuestView.h"
 #include "ui/popups/PopUpWindow.h"
@@ -69,7 +70,8 @@ void ProgressTrackerWindow::OnFrame() {
 }
 
 TabPanel& ProgressTrackerWindow::GetTabToShow() {
-    if (bool quest = false; progressTracker_->IsAnyRewardAvailable(quest)) return quest ? *questsPanel : *achievementsPanel;
+    if (bool quest = false; progressTracker_->IsAnyRewardAvailable(quest))
+        return quest ? *questsPanel : *achievementsPanel;
     return activeTabPanel_ ? *activeTabPanel_ : *achievementsPanel;
 }
 
@@ -102,7 +104,7 @@ void ProgressTrackerWindow::UpdateOfferWall() {
     loading_ = true;
     offerWallPanel->ElementSet().Clear();
     offerWall_->FetchOffersData().Done(Bind([this] {
-        // OFFERS: offerWallPanel->ElementSet().SetUp<Tovarin::UI::OfferView>(offerWall_->GetOffers());
+        offerWallPanel->ElementSet().SetUp<Tovarin::UI::OfferView>(offerWall_->GetOffers());
         loading_ = false;
     }));
 }

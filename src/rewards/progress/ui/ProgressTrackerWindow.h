@@ -40,7 +40,9 @@ private:
     void UpdateOfferWall();
 
     void OnClaimError(const ErrorPtr& exception);
-    void ProgressTracker_OnAchievementUpdated(const std::shared_ptr<SharedData::AchievementData>&) { UpdateAchievements(); }
+    void ProgressTracker_OnAchievementUpdated(const std::shared_ptr<SharedData::AchievementData>&) {
+        UpdateAchievements();
+    }
     void ProgressTracker_OnQuestUpdated(const std::shared_ptr<SharedData::QuestData>&) { UpdateQuests(); }
 
     Ref<IProgressTracker> progressTracker_;
