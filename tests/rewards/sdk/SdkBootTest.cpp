@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/modules/ModuleBase.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "rewards/sdk/ModuleManifest.h"
