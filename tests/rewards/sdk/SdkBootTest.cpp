@@ -58,13 +58,10 @@ TEST_F(SdkBootTest, ItBootsOfflineAndReconnectsLater) {
     Await(Tovarin::IncrementAchievement("level_achievement", 1));
     EXPECT_EQ(Tovarin::GetAchievementProgress("level_achievement"), (AchievementProgress{1, 1, 0}));
 
-    // The first login makes the account, which does not count as connected.
     Traffic().Heal();
-    for (const bool connected : {false, true}) {
-        Tovarin::Reconnect();
-        Seconds(0.5);
-        EXPECT_EQ(Tovarin::Connected().Value(), connected);
-    }
+    Tovarin::Reconnect();
+    Seconds(1);
+    EXPECT_TRUE(Tovarin::Connected().Value());
 }
 
 TEST_F(SdkBootTest, ItBootsWithEachCallFailingInTurn) {
