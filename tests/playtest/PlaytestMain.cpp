@@ -1,17 +1,28 @@
-#include <cstdint>
 #include <filesystem>
 
 #include "app/CommandLine.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/play/Playthrough.h"
 
 int main(int argumentCount, char** arguments) {
+    Playtest::PlayOptions options;
     std::filesystem::path shots;
 
     CLI::App command("Plays the whole app without a window.", "morvane-playtest");
+    command.add_option("--seed", options.seed, "One seed gives one run")->type_name("N")->capture_default_str();
+    command.add_option("--levels", options.levels, "Play this many levels; with 0, only take the windows' pictures")
+        ->type_name("N")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
+    command.add_flag("--offline", options.offline, "Play without a connection");
     command.add_option("--shots", shots, "Write a picture of every screen and window here")->type_name("DIR");
 
     return CommandLine::Run(command, argumentCount, arguments, [&] {
-        const bool sound = shots.empty() || Playtest::Gallery::ShootAll(shots);
-        return sound ? 0 : CommandLine::kFailure;
+        if (!shots.empty()) {
+            if (!Playtest::Gallery::ShootAll(shots)) return CommandLine::kFailure;
+            options.shots = shots / "play";
+        }
+        if (options.levels > 0) Playtest::Playthrough(options).Play();
+        return 0;
     });
 }

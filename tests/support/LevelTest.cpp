@@ -15,12 +15,9 @@ void LevelTest::Open(int levelNumber, const std::function<void()>& adjust) {
     if (adjust) adjust();
     Frames();
 
-    const bool isReady = RunUntil([&] {
-        if (const SceneObject* accept = Scenes::FindByName("Accept"); accept && User::CanTap(*accept))
-            user.Tap(*accept);
-        return User::CanTap(Find("SettingsButton"));
-    });
-    if (!isReady) throw Error("The start screen stays covered");
+    AwaitSdk();
+    const auto isReady = [] { return User::CanTap(Find("SettingsButton")); };
+    if (!RunUntil(isReady)) throw Error("The start screen stays covered");
 }
 
 void LevelTest::OpenWithParts(int count, int levelNumber) {

@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "game/road/Block.h"
-#include "support/AppTest.h"
+#include "support/AdsTest.h"
 #include "support/Driver.h"
 #include "support/LevelView.h"
-#include "support/User.h"
 
 namespace Testing {
 
-/// The fixture for the game's rules: the shipped level scene, with the player's consent given.
-class LevelTest : public AppTest, public LevelView {
+/// The fixture for the game's rules: the shipped level scene, with the SDK booted.
+class LevelTest : public AdsTest, public LevelView {
 protected:
     /// Loads the level and waits until its start screen takes taps. `adjust` runs before the road is built.
     void Open(int levelNumber = 1, const std::function<void()>& adjust = {});
@@ -34,7 +33,6 @@ protected:
     /// The first active object of this name. Throws when there is none.
     static SceneObject& Find(std::string_view name);
 
-    User user{*this};
     Driver driver;
 
 private:

@@ -99,6 +99,7 @@ void BuildPrivacyPolicy(PrivacyPolicyWindow& window) {
     toggle.enabledStateObject = looks.on;
     toggle.disabledStateObject = looks.off;
     looks.button.onClick.Add(&toggle, &SimpleToggle::Toggle);
+    looks.button.Owner().SetName("Agree");
     window.agreementToggle = toggle;
     AddLabel(row, Key("#privacy_agree"), kBody.Sized(38).Left(), Flex());
 

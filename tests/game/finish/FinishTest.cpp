@@ -88,6 +88,24 @@ TEST_F(FinishTest, AWinPaysTheMultipliedScoreAndLeadsToTheNextLevel) {
     EXPECT_EQ(ui->currentLevelText->GetText(), "2");
 }
 
+TEST_F(FinishTest, OnlyAnAdWatchedToItsEndPaysTheWinningsAgainAndOnlyOnce) {
+    RunUpWith(40);
+    Kick();
+    AwaitWinScreen();
+    const int won = SaveController::GetMoney();
+    user.Tap(finish->rewardButton);
+    CloseAd();
+    Seconds(2);
+    EXPECT_EQ(SaveController::GetMoney(), won);
+
+    user.Tap(finish->rewardButton);
+    WatchAd();
+    Seconds(3);
+    EXPECT_EQ(SaveController::GetMoney(), 2 * won);
+    EXPECT_EQ(ui->moneySection->CurrentMoney(), 2 * won);
+    EXPECT_FALSE(finish->rewardButton->AcceptsInput());
+}
+
 TEST_F(FinishTest, AnEmptyStackWinsNothingAndLeavesTheBestScore) {
     SaveController::SetBestScore(12);
     SaveController::SetVibrationState(false);

@@ -1,5 +1,5 @@
-#include <algorithm>
-
+#include "content/scenes/GameScenes.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
@@ -45,6 +45,19 @@ TEST_F(LevelControllerTest, OnlyATapBesideTheButtonsStartsTheLevelAndOnlyOnce) {
     EXPECT_TRUE(User::Sees(ui->scoreText));
 }
 
+TEST_F(LevelControllerTest, OnAFirstStartNoTapGetsPastTheConsentWindowOrAheadOfIt) {
+    Scenes::Load(Content::kLoadingScene);
+    for (int frame = 0; frame < 240; ++frame) {
+        const Vec2 spot{10, 400};
+        Input::Send(Input::PointerPress{spot});
+        Input::Send(Input::PointerRelease{spot});
+        Frames();
+    }
+    ASSERT_TRUE(Refresh());
+    EXPECT_TRUE(User::CanTap(Find("Accept")));
+    EXPECT_FALSE(level->IsLevelStart());
+}
+
 TEST_F(LevelControllerTest, TheProgressBarFillsOnTheWayToTheRunUp) {
     OpenWithParts(1);
     const float halfWay = (road->StartPosition().x + road->FinishPosition().x) / 2;
@@ -74,6 +87,31 @@ TEST_F(LevelControllerTest, AnObstacleStopsTheRunnerAndTopplesTheStackUntilTheRe
     ASSERT_TRUE(RunUntil([&] { return Refresh(); }));
     EXPECT_FALSE(level->IsLevelStart());
     EXPECT_EQ(SaveController::GetCurrentLevel(), 1);
+}
+
+TEST_F(LevelControllerTest, AWatchedAdRevivesTheRunnerOnceAtTheStartOfItsPathWithAFullBattery) {
+    Crash();
+    user.Tap(Find("SecondChance"));
+    CloseAd();
+    Seconds(2);
+    EXPECT_TRUE(level->IsLose());
+    EXPECT_FALSE(level->IsSecondChanceGiven());
+
+    user.Tap(Find("SecondChance"));
+    WatchAd();
+    ASSERT_TRUE(RunUntil([&] { return !level->IsLose(); }));
+    EXPECT_LT(glm::distance(RunnerPosition(), runner->closetPath->PointAt(0)), 0.15f);
+    Frames(2);
+    EXPECT_TRUE(board->IsBonusBatteryActive());
+    for (const Ref<SceneObject>& block : board->CollectedBlocks()) {
+        EXPECT_NEAR(block->GetTransform().Position().x, board->blockContainer->Position().x, 1e-4f);
+    }
+    EXPECT_THAT(AnalyticsEvents(), testing::IsSupersetOf({"lose", "second_chance", "ad_reward_tovarin"}));
+
+    ASSERT_TRUE(RunUntil([&] { return level->IsLose(); }));
+    Seconds(1);
+    EXPECT_TRUE(User::CanTap(Find("Restart")));
+    EXPECT_FALSE(User::SeesText("Second chance"));
 }
 
 TEST_F(LevelControllerTest, TheSpeedUpAfterARevivalEndsAtFullSpeedAcrossALoad) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "playtest/play/Photographer.h"
+#include "playtest/play/Player.h"
+#include "playtest/play/Referee.h"
+#include "playtest/play/Sight.h"
+#include "support/SandboxWeb.h"
+#include "support/TestRun.h"
+
+namespace Playtest {
+
+struct PlayOptions {
+    std::uint64_t seed = 1;
+    int levels = 6;
+    bool offline = false;
+    /// Where the pictures go; empty for none.
+    std::filesystem::path shots;
+};
+
+/// The shipped app, played from its first start on the manual clock, with the sandbox as the outside world.
+class Playthrough {
+public:
+    explicit Playthrough(PlayOptions options);
+
+    /// Plays the levels and prints a line for each, then a hash of the run. Throws `Error`, naming the seed, at an
+    /// error in the log and at whatever the referee finds.
+    void Play();
+
+private:
+    /// Starts the app on the same data folder, killing the one that runs.
+    void Launch();
+    void PlayFrame();
+
+    PlayOptions options_;
+    Testing::TestRun run_;
+    Testing::SandboxWeb web_;
+    int launches_ = 0;
+
+    Sight sight_;
+    Player player_;
+    Referee referee_;
+    std::optional<Photographer> photographer_;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "playtest/play/Sight.h"
+
+namespace Playtest {
+
+/// Watches a playtest frame by frame. It keeps its own account of the money from what the screens showed, prints a
+/// line for each level, and throws `Error` when the saved state disagrees or the player gets nowhere.
+class Referee {
+public:
+    /// Call it once after every frame.
+    void Check(const Sight& sight);
+
+    /// Levels won, whose win screen was also left.
+    int LevelsDone() const { return levelsDone_; }
+
+    /// Of everything that it has seen.
+    std::uint64_t Hash() const { return hash_; }
+
+private:
+    /// What happened on the way through one level.
+    struct Tally {
+        int purchases = 0;
+        int spent = 0;
+        int losses = 0;
+        int secondChances = 0;
+        int blocks = 0;
+        float multiplier = 0;
+        int won = 0;
+        bool doubled = false;
+    };
+
+    /// What was last seen of the level that is loaded.
+    struct Seen {
+        /// By upgrade; 0 while it is free.
+        std::array<int, 3> prices{};
+        bool lost = false;
+        bool won = false;
+    };
+
+    void CountPurchases(const Testing::LevelView& view);
+    void CountOutcome(const Testing::LevelView& view);
+    void ReportLevel();
+    void CheckProgress(const Sight& sight);
+    void Mix(std::uint64_t value);
+
+    int loads_ = 0;
+    int level_ = 1;
+    int levelsDone_ = 0;
+    int money_ = 0;
+    std::array<int, 3> upgrades_{};
+    Tally tally_;
+    Seen seen_;
+
+    double levelBegan_ = 0;
+    double lastHeadway_ = 0;
+    int lastMetre_ = 0;
+    std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+}  // namespace Playtest
