@@ -69,14 +69,16 @@ public:
         Refresh();
     }
 
-    /// A run that is lost is begun again; the frames of all count.
-    Timings Play(int number) {
+    /// Draws and times one frame in every `stride`. A run that is lost is begun again; the frames of all count.
+    Timings Play(int number, int stride = 1) {
         Timings timings;
         Driver driver;
-        for (Load(number); !finish->IsFinishDone();) {
+        Load(number);
+        for (int frame = 0; !finish->IsFinishDone(); ++frame) {
             if (level->IsLose()) Load(number);
             driver.Act();
             const double step = Elapsed([&] { Frames(); });
+            if (frame % stride != 0) continue;
             const double drawing =
                 Elapsed([&] { timings.drawCalls = std::max(timings.drawCalls, DrawFrame().drawCalls); });
             timings.withoutDrawing.push_back(step);
@@ -106,10 +108,11 @@ void PlayLevel(benchmark::State& state) {
 BENCHMARK(PlayLevel)->Arg(1)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
 
 void LateLevelOverFirst(benchmark::State& state) {
+    constexpr int kStride = 7;
     for (auto _ : state) {
         ShippedGame game;
-        const double first = Mean(game.Play(1).whole);
-        const ShippedGame::Timings late = game.Play(200);
+        const double first = Mean(game.Play(1, kStride).whole);
+        const ShippedGame::Timings late = game.Play(200, kStride);
         state.counters["blocks"] = game.StackSize();
         state.counters["200 over 1"] = Mean(late.whole) / first;
         state.counters["p99 ms"] = Percentile(late.whole, 99);
