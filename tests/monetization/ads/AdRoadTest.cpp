@@ -123,6 +123,21 @@ TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
     EXPECT_THAT(events, testing::Not(testing::Contains("paused")));
 }
 
+TEST_P(AdRoadThreadTest, TheWindowPassesOverAdsThatHaveExpired) {
+    Network().faults.callbacksFromAnotherThread = GetParam();
+    Start();
+    Network().ExpireLoadedAds();
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
+    WatchAd();
+    EXPECT_TRUE(Await(rewarded));
+    Seconds(1);
+
+    EXPECT_EQ(std::ranges::count(events, "closed shop"), 4);
+    EXPECT_THAT(events, testing::Each(testing::EndsWith("shop"))) << "No error, pause or resume";
+    EXPECT_THAT(AnalyticsEvents(), ElementsAre("rewarded_ad_success"));
+    EXPECT_EQ(Traffic().Count("ReportRewardedAd"), 1);
+}
+
 TEST_F(AdRoadTest, AShowThatCannotStartSaysWhy) {
     Start();
     Network().faults.failToShow = true;
@@ -199,6 +214,14 @@ TEST_F(AdRoadTest, TheConfigurationChoosesTheUnitsAndWhetherThereIsABanner) {
     EXPECT_TRUE(Ads().BannerShown().Value());
     EXPECT_FALSE(Ads().IsBannerEnabled());
     EXPECT_THAT(Network().requestedUnits, ElementsAre("r", "i"));
+}
+
+TEST_F(AdRoadTest, AnIosPhoneAsksForItsOwnUnits) {
+    Phone().settings.platform = "iOS";
+    Start();
+    Ads().SetBannerShown(true);
+    EXPECT_THAT((std::vector{Requests("1712485313"), Requests("4411468910"), Requests("2934735716")}),
+                ElementsAre(3, 1, 1));
 }
 
 TEST_F(AdRoadTest, InTheEditorEveryAdSucceedsWithoutTheNetwork) {

@@ -1,4 +1,5 @@
 #include "core/services/ads/IInstallReferrerProvider.h"
+#include "core/services/backend/ICloudAuthentication.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
@@ -27,7 +28,7 @@ TEST_F(ConsentTest, ARefusalQuitsWithoutALoginAndOnlyAnAcceptanceIsRemembered) {
     ASSERT_TRUE(ShownText("Decline and quit"));
     user.Tap(*ShownText("Decline and quit"));
     EXPECT_TRUE(RunUntil([] { return Application::HasQuit(); }));
-    EXPECT_THAT(web.Backend().Players(), testing::IsEmpty());
+    EXPECT_THAT(Traffic().Names(), testing::ElementsAre("/localization.csv"));
 
     Restart();
     Tovarin::Init();
@@ -35,6 +36,7 @@ TEST_F(ConsentTest, ARefusalQuitsWithoutALoginAndOnlyAnAcceptanceIsRemembered) {
     ASSERT_TRUE(ShownText("Accept"));
     user.Tap(*ShownText("Accept"));
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+    EXPECT_EQ(Get<ICloudAuthentication>().LoggedInCustomId(), Phone().AdvertisingId());
 
     Restart();
     Tovarin::Init();

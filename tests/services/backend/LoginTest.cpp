@@ -6,7 +6,6 @@
 #include "services/backend/login/PlayfabAuthManager.h"
 #include "support/BackendAppTest.h"
 #include "support/JsonPath.h"
-#include "support/ScriptedAds.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ struct ScriptedConsent final : Module, IPrivacyPolicyProvider {
     bool IsInCompliance() const override { return false; }
     IPromise<bool> Comply() override { return RunState<ConsentAnswer>().accepted; }
     DESCRIBE(ScriptedConsent, (Module, IPrivacyPolicyProvider))
-};
-
-struct FixedReferrer final : Module, IInstallReferrerProvider {
-    IPromise<InstallReferrer> GetReferrer() override { return Promise<InstallReferrer>::Resolved({"utm_source=a"}); }
-    DESCRIBE(FixedReferrer, (Module, IInstallReferrerProvider))
 };
 
 struct LoginTest : Testing::BackendAppTest {
@@ -143,17 +137,6 @@ TEST_F(LoginTest, AFailedLoginDisconnectsAndKeepsTheProfileWhileALogoutDoesTheRe
     EXPECT_FALSE(Preferences::HasKey("PlayfabProfile") || Client().IsLoggedIn());
 }
 
-TEST_F(LoginTest, WithoutATitleNothingIsSentAndTheAppStillStarts) {
-    for (const auto& [titleId, complaint] :
-         {std::pair{R"("")", "No Title Id specified"}, {R"("  ")", "PlayfabAuthManager is not configured"}}) {
-        Restart();
-        Json::Overwrite(std::string(R"({"titleId":)") + titleId + "}", Config());
-        Boot();
-        EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr(complaint)));
-        EXPECT_EQ(Traffic().Count(kLogin), 0);
-    }
-}
-
 TEST_F(LoginTest, TheVersionCheckMovesTheWebSiteAndRedirectsOnlyARetiredBuild) {
     Boot();
     Seconds(1);
@@ -172,34 +155,6 @@ TEST_F(LoginTest, TheVersionCheckMovesTheWebSiteAndRedirectsOnlyARetiredBuild) {
     EXPECT_THAT(redirects, ElementsAre("b"));
     EXPECT_EQ(log.Count("Cannot read game_meta"), 1);
     EXPECT_EQ(AwaitError(Manager().GetTitleData("absent")), "Empty response");
-}
-
-TEST_F(LoginTest, AdsAndTheReferrerAreReportedInAFormThatTheBackendTakes) {
-    List<IAdsManager, Testing::ScriptedAds>();
-    List<IInstallReferrerProvider, FixedReferrer>();
-    Phone().settings.installedPackages = {"com.roblox.client"};
-    const auto boot = BeginBoot();
-    BootConfig::Main()->buildNumber = 7;
-    Await(boot);
-    const auto watchAds = [] {
-        Get<IAdsManager>().OnRewardedSuccessfully.Raise("money_x2");
-        Get<IAdsManager>().OnInterstitialWatched.Raise();
-    };
-    watchAds();
-    Auth().Logout();
-    watchAds();
-
-    const std::string player = R"("userId":")" + web.Player() + R"(",)";
-    const std::string device = R"("advertisementId":")" + Phone().AdvertisingId() + R"(","buildNumber":7})";
-    const Testing::WirePlayer witness(web.Services(), "witness");
-    for (const auto& [function, argument] : std::map<std::string, std::string>{
-             {"ReportRewardedAd", "{" + player + R"("placement":"money_x2",)" + device},
-             {"ReportInterstitialAd", "{" + player + device},
-             {"ReportInstallReferrer", R"({"referrer":"utm_source=a","buildNumber":7,"isRobloxInstalled":true})"}}) {
-        ASSERT_EQ(Traffic().Count(function), 1) << function;
-        EXPECT_THAT(Traffic().Calls(function)[0].body, HasSubstr(argument));
-        EXPECT_EQ(Testing::ValueAt(witness.Run(function, argument), "code"), 200);
-    }
 }
 
 TEST_F(LoginTest, ALinkedIdentifierOpensTheSameAccount) {

@@ -21,5 +21,16 @@ TEST_F(ShippedManifestTest, BootsTheDevicesModulesWithTheirConfigurations) {
     EXPECT_TRUE(Get<IRateUsManager>().TryToRateUs().IsPending());
 }
 
+TEST_F(ShippedManifestTest, AStoredRecordAndTheLanguageSurviveAKill) {
+    BootSdk();
+    App().Local()->SetLanguage(SystemLanguage::Russian);
+    Get<INotificationsManager>().SetEnabled(false);
+
+    Restart();
+    BootSdk();
+    EXPECT_EQ(App().Local()->CurrentLanguage(), SystemLanguage::Russian);
+    EXPECT_FALSE(Get<INotificationsManager>().Enabled());
+}
+
 }  // namespace
 }  // namespace VantorFramework

@@ -10,7 +10,7 @@ namespace VantorFramework::Playfab {
 IPromise<> PlayfabConfigManager::GetInitPromise() {
     config_ = GetModuleConfig<PlayfabConfigManagerConfig>();
     auth_ = App().GetModule<ICloudAuthentication>();
-    for (const auto& asset : AssetsToSync()) Restore(*asset);
+    for (const auto& asset : AssetsToSync()) App().Serializator()->Deserialize(ObjectView::Of(*asset));
 
     if (auth_->LoggedIn()) return SyncConfigs();
     auth_->OnLogin.Add(this, &PlayfabConfigManager::SyncAfterLogin);
@@ -52,15 +52,9 @@ std::vector<std::shared_ptr<Asset>> PlayfabConfigManager::AssetsToSync() const {
     return assets;
 }
 
-void PlayfabConfigManager::Restore(Asset& asset) {
-    const ObjectView object = ObjectView::Of(asset);
-    if (App().Serializator()->Exists(*object.type)) App().Serializator()->Deserialize(object);
-}
-
 IPromise<std::shared_ptr<void>> PlayfabConfigManager::LoadRecord(const Type& type) {
     const auto promise = Promise<std::shared_ptr<void>>::Create();
-    const std::shared_ptr<void> local =
-        App().Serializator()->Exists(type) ? App().Serializator()->Deserialize(type) : nullptr;
+    const std::shared_ptr<void> local = App().Serializator()->Deserialize(type);
     const auto onText = [this, &type, local, promise](const std::string& text) {
         std::shared_ptr<void> record = local;
         try {
@@ -79,7 +73,7 @@ IPromise<std::shared_ptr<void>> PlayfabConfigManager::LoadRecord(const Type& typ
 }
 
 IPromise<> PlayfabConfigManager::Override(std::shared_ptr<Asset> config, const Type& askedType) {
-    Restore(*config);
+    App().Serializator()->Deserialize(ObjectView::Of(*config));
     const auto overwrite = [this, config](const std::string& text) {
         try {
             const ObjectView object = ObjectView::Of(*config);

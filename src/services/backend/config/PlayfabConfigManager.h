@@ -38,7 +38,6 @@ private:
     IPromise<> Override(std::shared_ptr<Asset> config, const Type& askedType) override;
 
     void SyncAfterLogin();
-    void Restore(Asset& asset);
     std::vector<std::shared_ptr<Asset>> AssetsToSync() const;
 
     /// The entry of `type`, after a login when one is needed. Rejects, and logs why, when there is no text to be had.

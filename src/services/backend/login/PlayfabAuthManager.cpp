@@ -32,15 +32,18 @@ IPromise<T> OrAfterAWhile(ITimer& timer, const Promise<T>& promise, T fallback) 
 
 }  // namespace
 
+void PlayfabAuthManager::OnSetUp(IApp&) {
+    if (auto config = GetModuleConfig<PlayfabConfig>()) config_ = std::move(config);
+}
+
 IPromise<> PlayfabAuthManager::GetInitPromise() {
     if (App().Serializator()->Exists<PlayfabProfile>()) profile_ = App().Serializator()->Deserialize<PlayfabProfile>();
 
-    config_ = GetModuleConfig<PlayfabConfig>();
-    if (!config_ || config_->TitleId().empty()) {
+    host_ = config_->host;
+    if (config_->TitleId().empty()) {
         LogError("You need to specify Playfab Title Id in the PlayfabConfig");
         return Promise<>::Rejected(InvalidOperationError("PlayfabAuthManager is not configured"));
     }
-    host_ = config_->host;
     Client().SetTitleId(config_->TitleId());
     Client().SetEndpoint(config_->endpoint);
 
@@ -51,6 +54,7 @@ IPromise<> PlayfabAuthManager::GetInitPromise() {
     consent
         .Done(Bind([this, started](bool accepted) {
             if (!accepted) return Application::Quit();
+            hasConsent_ = true;
             LoginWithDeviceId().Always([started] { started.Resolve(); });
         }))
         .Catch([started](const ErrorPtr& error) { started.Reject(error); });
@@ -91,6 +95,9 @@ IPromise<CloudActionResult> PlayfabAuthManager::Login() {
 }
 
 IPromise<CloudActionResult> PlayfabAuthManager::LoginWithDeviceId() {
+    // The app goes on after a start that failed, and its other modules then ask for logins.
+    if (!hasConsent_) return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
+
     const auto promise = Promise<CloudActionResult>::Create();
     GetAdvertisingId().Done(Bind([this, promise](const std::string& id) {
         LoginWithCustomId(id, true)

@@ -30,10 +30,11 @@ public:
     IStatefulEvent<bool>& Connected() override { return connected_; }
     std::shared_ptr<ICloudProfile> Profile() const override { return profile_; }
     std::string LoggedInCustomId() const override { return loggedInCustomId_; }
-    std::string TitleId() const override { return GetModuleConfig<PlayfabConfig>()->TitleId(); }
+    std::string TitleId() const override { return config_->TitleId(); }
 
     /// Sends nothing while the session is alive.
     IPromise<CloudActionResult> Login() override;
+    /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent.
     IPromise<CloudActionResult> LoginWithDeviceId() override;
 
     /// Gives `Timeout` after five seconds; a success that comes later still logs the player in.
@@ -85,6 +86,7 @@ public:
     LocalState GetLocalState(const Type& type, const SaveFactory& defaultSave);
 
 private:
+    void OnSetUp(IApp& app) override;
     IPromise<> GetInitPromise() override;
     IPromise<bool> AskForConsent();
     void ProcessProfile(const std::optional<Backend::LoginPayload>& payload, const Promise<CloudActionResult>& promise);
@@ -99,7 +101,8 @@ private:
     void ReportInstallReferrer(const InstallReferrer& answer);
 
     std::string host_;
-    std::shared_ptr<PlayfabConfig> config_;
+    std::shared_ptr<const PlayfabConfig> config_ = std::make_shared<PlayfabConfig>();
+    bool hasConsent_ = false;
     StatefulEvent<bool> connected_;
     std::shared_ptr<PlayfabProfile> profile_;
     std::string loggedInCustomId_;

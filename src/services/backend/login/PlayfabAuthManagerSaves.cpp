@@ -87,7 +87,7 @@ IPromise<> PlayfabAuthManager::UploadSaveData(ObjectView data) {
 
 PlayfabAuthManager::LocalState PlayfabAuthManager::GetLocalState(const Type& type, const SaveFactory& defaultSave) {
     ISerializator& store = *App().Serializator();
-    if (const std::shared_ptr<void> stored = store.Exists(type) ? store.Deserialize(type) : nullptr) {
+    if (const std::shared_ptr<void> stored = store.Deserialize(type)) {
         return {Save(stored, type.Upcast<ICloudSave>(stored.get())), false};
     }
     Save fresh = defaultSave();

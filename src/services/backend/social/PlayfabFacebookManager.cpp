@@ -19,7 +19,7 @@ constexpr char kNoModule[] = "IFacebookProfile Module not found";
 void PlayfabFacebookManager::OnInit() {
     auth_ = App().GetModule<ICloudAuthentication>();
     facebook_ = App().GetModule<IFacebookProfile>();
-    config_ = GetModuleConfig<PlayfabConfig>();
+    if (auto config = GetModuleConfig<PlayfabConfig>()) config_ = std::move(config);
 }
 
 bool PlayfabFacebookManager::CanUseFacebook() {

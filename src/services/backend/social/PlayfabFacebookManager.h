@@ -41,7 +41,7 @@ private:
 
     Ref<IFacebookProfile> facebook_;
     Ref<ICloudAuthentication> auth_;
-    std::shared_ptr<PlayfabConfig> config_;
+    std::shared_ptr<const PlayfabConfig> config_ = std::make_shared<PlayfabConfig>();
 
     DESCRIBE(PlayfabFacebookManager, (Module, IFacebookCloudAuthentication))
     ATTRIBUTES(DependsOn<IFacebookProfile, ICloudAuthentication, INetworkManager>(), Configurable<PlayfabConfig>())

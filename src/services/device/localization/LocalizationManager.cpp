@@ -68,16 +68,15 @@ void LocalizationManager::OnSetUp(IApp&) {
 IPromise<> LocalizationManager::GetInitPromise() {
     if (config_->publishedGoogleSheetUrl.empty()) {
         WarnOnce("Cannot download localization, invalid url");
-    } else {
-        LoadLocalCopy();
-        ChooseLanguage();
+        downloadPromise_.Resolve();
+        return downloadPromise_;
     }
-    return Promise<>::Resolved();
-}
 
-void LocalizationManager::OnInit() {
-    if (config_->publishedGoogleSheetUrl.empty()) return;
+    LoadLocalCopy();
+    ChooseLanguage();
+    downloadPromise_.Resolve();
     if (const Ref<INetworkManager> net = App().Net()) Download(*net).Done(Bind(&LocalizationManager::OnDownloaded));
+    return downloadPromise_;
 }
 
 void LocalizationManager::LoadLocalCopy() {

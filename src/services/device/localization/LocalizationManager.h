@@ -36,7 +36,6 @@ private:
 
     void OnSetUp(IApp& app) override;
     IPromise<> GetInitPromise() override;
-    void OnInit() override;
 
     void LoadLocalCopy();
     void ChooseLanguage();
@@ -50,6 +49,8 @@ private:
     std::shared_ptr<const LocalizationConfig> config_ = std::make_shared<LocalizationConfig>();
     std::set<std::string> warnings_;
     SystemLanguage currentLanguage_ = SystemLanguage::English;
+    /// The module's start, which does not wait for the published sheet.
+    Promise<> downloadPromise_ = Promise<>::Create();
     TextTables dict_;
 
     DESCRIBE(LocalizationManager, (Module, ILocalizationManager))

@@ -22,6 +22,7 @@ IPromise<bool> RateUsManager::TryToRateUs() {
 }
 
 IPromise<> RateUsManager::GetInitPromise() {
+    config_ = GetModuleConfig<RateUsConfig>();
     ISerializator& storage = *App().Serializator();
     if (!storage.Exists<RateUsState>()) storage.Serialize(RateUsState());
     storage.Deserialize(state_);

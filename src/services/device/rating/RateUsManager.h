@@ -27,6 +27,7 @@ private:
     void OnGameRated();
 
     RateUsState state_;
+    std::shared_ptr<const RateUsConfig> config_;
     std::vector<Promise<bool>> requests_;
 
     DESCRIBE(RateUsManager, (Module, IRateUsManager))
