@@ -1,0 +1,73 @@
+#include <string>
+
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "game/save/SaveController.h"
+#include "game/sdk/Morvane.h"
+#include "game/shop/StartLevelController.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class ShopTest : public Testing::LevelTest {
+protected:
+    void OpenWithMoney(int money) {
+        SaveController::SetMoney(money);
+        Open();
+    }
+
+    static StartLevelController& Shop() { return *Scenes::Find<StartLevelController>(); }
+
+    /// The initials of the upgrades whose tips light up during two seconds, in order.
+    std::string Hints() {
+        std::string seen;
+        for (int frame = 0; frame < 120; ++frame, Frames()) {
+            for (const auto& [name, tips] : {std::pair{'K', &ui->KickUpgradeTips()}, {'S', &ui->ScoreUpgradeTips()}}) {
+                if (tips->front()->ActiveSelf() && seen.find(name) == std::string::npos) seen += name;
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(ShopTest, APurchaseTakesItsPriceAndATooDearOneCannotBeMade) {
+    OpenWithMoney(330);
+    for (int i = 0; i < 3; ++i) user.Tap(ui->scoreUpgradeButton);
+    EXPECT_EQ(SaveController::GetScoreLevel(), 6);
+    EXPECT_EQ(SaveController::GetMoney(), 330 - 50 - 100 - 150);
+    EXPECT_EQ(ui->moneySection->CurrentMoney(), 30);
+    EXPECT_EQ(ui->scoreUpgradePriceText->GetText(), "200");
+
+    user.Tap(ui->kickUpgradeButton);
+    EXPECT_EQ(SaveController::GetKickLevel(), 0);
+    EXPECT_FALSE(level->IsLevelStart());
+}
+
+TEST_F(ShopTest, HintsNeedMoreThanThePriceWhileButtonsNeedOnlyThePrice) {
+    OpenWithMoney(50);
+    EXPECT_TRUE(ui->kickUpgradeButton->interactable);
+    EXPECT_EQ(Hints(), "");
+
+    SaveController::IncreaseKickLevel();
+    SaveController::SetMoney(51);
+    EXPECT_EQ(Hints(), "S");
+}
+
+TEST_F(ShopTest, AFreeOfferEnablesAButtonThatWasTooDearAndCostsOnlyTheAd) {
+    Preferences::SetInt("kick_level", 3);
+    OpenWithMoney(60);
+    ASSERT_TRUE(RunUntil(Morvane::AdRewardedReady));
+    ASSERT_FALSE(ui->kickUpgradeButton->interactable);
+
+    user.Tap(ui->speedUpgradeButton);
+    EXPECT_EQ(ui->kickUpgradePriceText->GetText(), "Free");
+    user.Tap(ui->kickUpgradeButton);
+    WatchAd();
+    Seconds(2);
+
+    EXPECT_EQ(ui->kickUpgradeLevelText->GetText(), "lv. 5");
+    EXPECT_EQ(ui->kickUpgradePriceText->GetText(), "250");
+    EXPECT_EQ(SaveController::GetMoney(), 10);
+}
+
+}  // namespace
