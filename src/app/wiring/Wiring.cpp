@@ -4,6 +4,7 @@
 #include "content/monetization/AnalyticsTemplate.h"
 #include "content/rating/RateUsTemplate.h"
 #include "content/rewards/TrackerTemplates.h"
+#include "content/rewards/WheelTemplates.h"
 #include "content/sample/ExampleScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/sound/Sounds.h"
@@ -44,6 +45,7 @@ void AddContent() {
     Content::AddLeaderboardTemplate();
     Content::AddRateUsTemplate();
     Content::AddTrackerTemplates();
+    Content::AddWheelTemplate();
 }
 
 }  // namespace

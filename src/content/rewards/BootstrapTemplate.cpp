@@ -1,5 +1,6 @@
 #include "content/rewards/BootstrapTemplate.h"
 
+#include "content/rewards/WheelTemplates.h"
 #include "content/screens/Effects.h"
 #include "content/style/Controls.h"
 #include "rewards/progress/ui/OpenProgressTrackerButton.h"
@@ -32,7 +33,7 @@ void AddRewardsBootstrap(Node parent) {
     root.AddComponent<TovarinSDK::TovarinBootstrap>();
     AddKovitBalance(root, At(Alignment::TopRight, {-380, -52}, {290, 88}));
     AddTrackerButton(root, At(Alignment::TopRight, {-28, -620}, {160, 170}));
-    // WHEEL: AddWheelButton(root, At(Alignment::TopRight, {-28, -830}, {160, 170}));
+    AddWheelButton(root, At(Alignment::TopRight, {-28, -830}, {160, 170}));
 }
 
 void AddKovitBalance(Node parent, const Spot& spot) {

@@ -4,6 +4,7 @@
 #include "rewards/progress/ui/ProgressTrackerWindow.h"
 #include "rewards/sdk/Tovarin.h"
 #include "rewards/sdk/TovarinState.h"
+#include "rewards/wheel/FortuneWheelWindow.h"
 #include "ui/popups/PopUpWindow.h"
 
 namespace TovarinSDK {
@@ -22,6 +23,10 @@ IPromise<> Tovarin::ShowMessage(const std::string& localizationKey) {
     const auto windows = Sdk().WindowsManager();
     const Ref<PopUpWindow> popUp = windows ? windows->Show<PopUpWindow, std::string>(localizationKey) : nullptr;
     return popUp ? popUp->HidePromise() : Promise<>::Resolved();
+}
+
+void Tovarin::ShowFortuneWheel() {
+    if (const auto windows = Sdk().WindowsManager()) windows->Show<FortuneWheel::FortuneWheelWindow>();
 }
 
 void Tovarin::ShowRateUsWindow() {
