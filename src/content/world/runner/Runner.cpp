@@ -60,7 +60,7 @@ void HandleModel(MeshBuilder& mesh) {
 
 void AddBoard(SceneObject& runner) {
     SceneObject& deck = AddShape(runner, "Board", DeckModel, {kStackAhead, 0, 0}, kGlossy).Owner();
-    AddShadow(deck, {1.2f, 1.6f});
+    AddShadow(runner, {1.2f, 1.45f}, {kStackAhead, 0, 0});
     AddShape(runner, "Handle", HandleModel, {kStackAhead - 0.28f, 0.09f, 0}, kGlossy);
     // Narrower than the deck: grazing the next lane is forgiven.
     Collider::AddTrigger(deck, {0.6f, 0.6f, 0.44f}, {0, 0.3f, 0})

@@ -23,7 +23,7 @@ constexpr std::array kSkies{
     Sky{Color::Hex(0x2E9BFF), Color::Hex(0xD6F3FF), Color::Hex(0x3FB4F2)},
     Sky{Color::Hex(0x22B8E6), Color::Hex(0xE4FFF4), Color::Hex(0x2FCFC8)},
     Sky{Color::Hex(0x6C8CFF), Color::Hex(0xFFE6F2), Color::Hex(0x8FA2FA)},
-    Sky{Color::Hex(0x4AA8F5), Color::Hex(0xFFF1D0), Color::Hex(0x58C0EA)},
+    Sky{Color::Hex(0x3F7DFF), Color::Hex(0xE6EEFF), Color::Hex(0x35C6F0)},
     Sky{Color::Hex(0x6A4BE0), Color::Hex(0xFFC9B0), Color::Hex(0xB06CE0)},
 };
 
