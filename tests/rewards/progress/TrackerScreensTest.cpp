@@ -1,10 +1,8 @@
-#include "content/rewards/BootstrapTemplate.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "rewards/progress/ui/AchievementView.h"
 #include "rewards/progress/ui/NotificationWindow.h"
 #include "rewards/progress/ui/ProgressTrackerWindow.h"
-#include "support/SdkTest.h"
+#include "support/LevelTest.h"
 #include "ui/popups/PopUpWindow.h"
 
 namespace Testing {
@@ -15,13 +13,10 @@ using namespace VantorFramework::ProgressTracker::UI;
 using Sandbox::Fault;
 using VantorFramework::Utils::UI::PopUpWindow;
 
-/// The shipped SDK, booted by the shipped bootstrap object.
-class TrackerScreensTest : public SdkTest {
+/// The game's start screen, with a short level behind it.
+class TrackerScreensTest : public LevelTest {
 protected:
-    TrackerScreensTest() {
-        Assemble([] { Content::AddRewardsBootstrap(Canvas::Create("Screen")); });
-        AwaitSdk();
-    }
+    TrackerScreensTest() { OpenWithParts(0); }
 
     template <class W>
     static bool IsShown() {
@@ -32,6 +27,8 @@ protected:
         return Scenes::Search(Inactive::Skip, [&](SceneObject& it) { return it.Name() == name && User::Sees(it); });
     }
 
+    static bool SeesBadge() { return User::Sees(*Find("TrackerButton").FindChild("Badge")); }
+
     static std::string ShownBalance() { return Scenes::FindByName("KovitBalance")->GetComponent<Text>()->GetText(); }
 
     void WaitOutPopUp() {
@@ -41,14 +38,19 @@ protected:
     }
 };
 
-TEST_F(TrackerScreensTest, AnAchievementIsAnnouncedBadgedAndClaimed) {
-    EXPECT_FALSE(Sees("Badge"));
-    Tovarin::IncrementAchievement("level_achievement", 1);
+TEST_F(TrackerScreensTest, AFirstWinIsAnnouncedBadgedAndClaimed) {
+    EXPECT_FALSE(SeesBadge());
+    Start();
+    ASSERT_TRUE(DriveUntil(IsShown<NotificationWindow>));
     AwaitWindows();
     EXPECT_TRUE(User::SeesText("Achievement reached!") && User::SeesText("Win levels: 1"));
-    EXPECT_TRUE(Sees("Badge"));
     WaitOutPopUp();
     EXPECT_FALSE(IsShown<ProgressTrackerWindow>());
+
+    Seconds(8);
+    TapNamed("Continue");
+    ASSERT_TRUE(RunUntil([] { return Sees("TrackerButton") && User::CanTap(Find("TrackerButton")); }));
+    EXPECT_TRUE(SeesBadge());
 
     TapNamed("TrackerButton");
     EXPECT_EQ(ShownBalance(), "0");
@@ -56,17 +58,43 @@ TEST_F(TrackerScreensTest, AnAchievementIsAnnouncedBadgedAndClaimed) {
     EXPECT_TRUE(RunUntil([] { return ShownBalance() == "20"; }));
     EXPECT_EQ(web.Balance(), 20);
     EXPECT_TRUE(User::SeesText("Win levels: 3") && User::SeesText("0/3"));
-    EXPECT_FALSE(Sees("Claim") || Sees("Badge"));
+    EXPECT_FALSE(Sees("Claim") || SeesBadge());
     const auto stars = Scenes::Find<AchievementView>()
                            ->starBar->starsSet->GetActiveElements<VantorFramework::Utils::UI::StarElement>();
     EXPECT_TRUE(stars.size() == 6 && stars[0]->Value() && !stars[1]->Value());
 }
 
-TEST_F(TrackerScreensTest, AQuestIsClaimedThroughItsPopUpAndCountsItsCooldownDown) {
+TEST_F(TrackerScreensTest, ATapOnThePopUpOpensTheTabOfItsReward) {
     Tovarin::IncrementQuest("grab_reward", 3);
     AwaitWindows();
     user.Tap(Scenes::Find<NotificationWindow>()->viewButton);
     AwaitWindows();
+    EXPECT_TRUE(Sees("QuestView") && Sees("Claim"));
+}
+
+TEST_F(TrackerScreensTest, AQuestAdvancesForWholeAdsAndCountsItsCooldownDown) {
+    std::vector<std::string> placements;
+    Ads().OnRewardedShowStarted.Add([&](const std::string& placement) { placements.push_back(placement); });
+    TapNamed("TrackerButton");
+    TapNamed("QuestsTab");
+    const auto askForAd = [this] {
+        Seconds(2);
+        user.Tap(Find("WatchAd"));
+    };
+    askForAd();
+    user.Tap(Find("WatchAd"));
+    CloseAd();
+    Seconds(2);
+    EXPECT_TRUE(User::SeesText("0/3"));
+    EXPECT_THAT(placements, testing::ElementsAre("quests_window"));
+
+    // The ad that was cut short counted towards the interstitial, which follows the third.
+    for (const auto& [ads, progress] : {std::pair{1, "1/3"}, {2, "2/3"}, {1, "3/3"}}) {
+        askForAd();
+        for (int ad = 0; ad < ads; ++ad) WatchAd();
+        EXPECT_TRUE(RunUntil([&] { return User::SeesText(progress); }, 3)) << progress;
+    }
+    WaitOutPopUp();
     EXPECT_FALSE(Sees("WatchAd"));
     TapNamed("Claim");
     EXPECT_TRUE(RunUntil([] { return User::SeesText("03:59:58"); }, 4));
