@@ -22,7 +22,7 @@ TabPanel& AddTabPanel(Node headers, Node pages, const std::string& name, const c
     Button& header = AddTapArea(headers, Flex());
     header.Owner().SetName(name + "Tab");
     header.Owner().AddComponent<Image>().shape.cornerRadius = 32;
-    AddLabel(header, Key(key), kOverlay.Sized(36), Fill(Margins::Symmetric(14, 8)));
+    AddLabel(header, Key(key), kOverlay.Sized(32), Fill(Margins::Symmetric(20, 8)));
 
     auto& panel = AddGroup(pages, name).Owner().AddComponent<TabPanel>();
     AddFade(panel);
