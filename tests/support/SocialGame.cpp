@@ -13,11 +13,11 @@ using namespace Playfab;
 IPromise<FacebookAuthResult> SignIn::Login() {
     const auto promise = Promise<FacebookAuthResult>::Create();
     App().Timer()->WaitForNextFrame().Done(Bind([this, promise] {
-        if (token.empty()) return promise.Resolve({.error = "Cancelled"});
+        if (token.empty()) return promise.Resolve({.Error = "Cancelled"});
         profile_ = std::make_shared<FacebookProfile>(
-            FacebookProfile{.accessToken = token, .id = "ada", .name = Promise<std::string>::Resolved("Ada Quill")});
+            FacebookProfile{.AccessToken = token, .Id = "ada", .Name = Promise<std::string>::Resolved("Ada Quill")});
         OnLogin.Raise(profile_);
-        promise.Resolve({.success = true, .profile = profile_});
+        promise.Resolve({.Success = true, .Profile = profile_});
     }));
     return promise;
 }

@@ -1,5 +1,7 @@
 #include "core/modules/CompositeModule.h"
 
+#include "engine/runtime/Guarded.h"
+
 namespace VantorFramework::Core {
 
 void CompositeModule::OnSetUp(IApp& app) {
@@ -19,8 +21,11 @@ IPromise<> CompositeModule::GetInitPromise() {
 void CompositeModule::StartFrom(std::size_t index, const Promise<>& started) {
     if (index >= subModules_.size()) return started.Resolve();
     const Ref<IModule> module = subModules_[index];
+    if (!module) return StartFrom(index + 1, started);
+
+    // An error that left the hook would end the chain, and the app would wait for it for ever.
     StartModule(*module)
-        .Done(Bind([this, module] { OnSubModuleInitialized(*module); }))
+        .Done(Bind([this, module] { Guarded(typeid(*this), [&] { OnSubModuleInitialized(*module); }); }))
         .Always(Bind([this, index, started] { StartFrom(index + 1, started); }));
 }
 

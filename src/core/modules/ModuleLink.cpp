@@ -17,7 +17,7 @@ std::uint32_t HashOf(const std::string& text) {
 }  // namespace
 
 Ref<BehaviourModule> BehaviourModuleLink::Value() const {
-    return Resources::Load<BehaviourModule>(ResourcesPath());
+    return IsEmpty() ? nullptr : Resources::Load<BehaviourModule>(ResourcesPath());
 }
 
 ModuleLink::ModuleLink(const Type& interfaceType) : interfaceType_(interfaceType.AssemblyQualifiedName()) {}

@@ -28,6 +28,7 @@ public:
 
     /// The short form for labels: "1,23K".
     std::string ToString() const;
+    bool Equals(const BigNumber& other) const { return Value() == other.Value(); }
     int GetHashCode() const;
 
     /// Reads a leaderboard statistic. Scores come from other players, so the power of ten stops at
@@ -41,7 +42,7 @@ public:
     friend BigNumber operator-(const BigNumber& a, const BigNumber& b) { return a.Value() - b.Value(); }
     friend BigNumber operator*(const BigNumber& a, const BigNumber& b) { return a.Value() * b.Value(); }
     friend BigNumber operator/(const BigNumber& a, const BigNumber& b) { return a.Value() / b.Value(); }
-    friend bool operator==(const BigNumber& a, const BigNumber& b) { return a.Value() == b.Value(); }
+    friend bool operator==(const BigNumber& a, const BigNumber& b) { return a.Equals(b); }
     friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b) { return a.Value() <=> b.Value(); }
 
     void OnBeforeSerialize();

@@ -50,7 +50,8 @@ public:
 
     void SetValueWithoutNotify(T newValue) { value_ = std::move(newValue); }
 
-    bool operator==(const StatefulEvent& other) const { return value_ == other.value_; }
+    bool Equals(const StatefulEvent& other) const { return value_ == other.value_; }
+    bool operator==(const StatefulEvent& other) const { return Equals(other); }
 
     int GetHashCode() const {
         constexpr std::uint32_t kSeed = 0x8C8923FA;

@@ -24,7 +24,7 @@ void CloudManagerWindow::Init(Windows::WindowsManager& windowsManager) {
 
 void CloudManagerWindow::OnStartShowing(const Args& args) {
     SetLoading(false);
-    const bool loggedIn = args.manager->LoggedIn();
+    const bool loggedIn = args.Manager->LoggedIn();
     profilePanel->SetActive(loggedIn);
     loginPanel->SetActive(!loggedIn);
     if (loggedIn) FillProfileInfo();
@@ -61,12 +61,12 @@ void CloudManagerWindow::OnPlayNowClick() {
 }
 
 void CloudManagerWindow::OnLoginToFacebookButtonClick() {
-    if (!Arguments().facebook) return;
+    if (!Arguments().Facebook) return;
     SetLoading(true);
     const auto onResult = [this](CloudActionResult result) {
         result == CloudActionResult::Success ? Finish() : ShowError(result);
     };
-    Arguments().facebook->Login().Done(Bind(onResult)).Catch(Bind(&CloudManagerWindow::OnFailed));
+    Arguments().Facebook->Login().Done(Bind(onResult)).Catch(Bind(&CloudManagerWindow::OnFailed));
 }
 
 void CloudManagerWindow::OnConnectClick() {
@@ -106,19 +106,19 @@ void CloudManagerWindow::Rename(const std::string& name) {
 }
 
 void CloudManagerWindow::OnDownloadCloudSaveClick() {
-    if (!Arguments().cloudSaveType) return OnFailed();
+    if (!Arguments().CloudSaveType) return OnFailed();
     SetLoading(true);
     const auto onSave = [this](const std::shared_ptr<ICloudSave>& save) {
         ShowCloudSaveInfo(save);
         SetLoading(false);
     };
-    Auth().DownloadSaveData(*Arguments().cloudSaveType).Done(Bind(onSave)).Catch(Bind(&CloudManagerWindow::OnFailed));
+    Auth().DownloadSaveData(*Arguments().CloudSaveType).Done(Bind(onSave)).Catch(Bind(&CloudManagerWindow::OnFailed));
 }
 
 void CloudManagerWindow::ShowCloudSaveInfo(const std::shared_ptr<ICloudSave>& save) {
     App<>::Core()->WindowsManager()->Show<SyncCloudSaveWindowPopUp, std::shared_ptr<ICloudSave>, bool>(save).Done(
         Bind([this, save](bool sync) {
-            if (sync && Arguments().onSyncCloudSave) Arguments().onSyncCloudSave(save);
+            if (sync && Arguments().OnSyncCloudSave) Arguments().OnSyncCloudSave(save);
         }));
 }
 

@@ -14,16 +14,16 @@
 namespace VantorFramework::Utils::UI {
 
 struct CloudManagerArgs {
-    Ref<Core::ICloudAuthentication> manager;
+    Ref<Core::ICloudAuthentication> Manager;
 
     /// Without it the social login's button does nothing.
-    Ref<Core::IFacebookCloudAuthentication> facebook;
+    Ref<Core::IFacebookCloudAuthentication> Facebook;
 
     /// The game's save record, an `ICloudSave`.
-    const Type* cloudSaveType = nullptr;
+    const Type* CloudSaveType = nullptr;
 
     /// Given a downloaded save that the player chose to take over.
-    std::function<void(std::shared_ptr<Core::ICloudSave>)> onSyncCloudSave;
+    std::function<void(std::shared_ptr<Core::ICloudSave>)> OnSyncCloudSave;
 };
 
 /// The player's account: the ways to log in while no profile is held, else the profile and what can be done with it.
@@ -68,7 +68,7 @@ private:
     void Rename(const std::string& name);
     void Finish();
     void OnFailed() { ShowError(Core::CloudActionResult::UnknownError); }
-    Core::ICloudAuthentication& Auth() const { return *Arguments().manager; }
+    Core::ICloudAuthentication& Auth() const { return *Arguments().Manager; }
 
     DESCRIBE(CloudManagerWindow, (Window), loadingPanel, loginPanel, profilePanel, buttonsContainers, playNowButton,
              logoutButton, loginToFacebookButton, downloadCloudSaveButton, connectButton, changeNameButton,

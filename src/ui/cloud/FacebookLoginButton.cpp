@@ -19,7 +19,7 @@ void FacebookLoginButton::OnPointerClick(const PointerEvent&) {
         return SetLoggedOut();
     }
     facebook_->Login().Done(Bind([this](const Core::FacebookAuthResult& result) {
-        result.success ? UpdateProfile(result.profile) : SetLoggedOut();
+        result.Success ? UpdateProfile(result.Profile) : SetLoggedOut();
     }));
 }
 

@@ -18,8 +18,8 @@ void SocialButton::ShowStatus(std::string_view statusKey, const Account& account
     if (!nameText) return;
 
     nameText->SetText(account ? "..." : "");
-    if (!account || !account->name) return;
-    account->name.Done(Bind([this, asked = std::weak_ptr(account)](const std::string& name) {
+    if (!account || !account->Name) return;
+    account->Name.Done(Bind([this, asked = std::weak_ptr(account)](const std::string& name) {
         if (shownAccount_ && shownAccount_ == asked.lock()) nameText->SetText(name);
     }));
 }

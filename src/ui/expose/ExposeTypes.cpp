@@ -14,8 +14,6 @@ using namespace Base;
 
 namespace {
 
-constexpr std::string_view kOwnLibrary = kWindowsLibrary;
-
 [[noreturn]] void RefuseGenericTypes(const char* message) {
     throw ParameterError(message, "genericTypes");
 }
@@ -24,7 +22,7 @@ constexpr std::string_view kOwnLibrary = kWindowsLibrary;
 
 const Base::Type* Expose::GetType(std::string_view name) {
     const auto& byName = ExposeTables::Get().s_TypeByName;
-    for (const std::string_view library : {kOwnLibrary, Reflection::kCoreLibrary}) {
+    for (const std::string_view library : {kWindowsLibrary, Reflection::kCoreLibrary}) {
         if (const Base::Type* type = TypeRegistry::Find(name, library)) return type;
     }
 

@@ -7,11 +7,11 @@
 namespace VantorFramework::Utils::UI {
 
 void LeaderboardEntryView::OnSetUp(const Core::ILeaderboard::Entry& entry) {
-    displayName->SetText(entry->displayName);
-    position->SetText(std::to_string(entry->position));
-    score->SetText(entry->score.ToString());
-    if (avatar) ShowAvatar(entry->avatar);
-    if (valueIcon && entry->valueIcon) valueIcon->sprite = entry->valueIcon;
+    displayName->SetText(entry->DisplayName);
+    position->SetText(std::to_string(entry->Position));
+    score->SetText(entry->Score.ToString());
+    if (avatar) ShowAvatar(entry->Avatar);
+    if (valueIcon && entry->ValueIcon) valueIcon->sprite = entry->ValueIcon;
 }
 
 void LeaderboardEntryView::ShowAvatar(const Core::IPromise<std::shared_ptr<Texture>>& download) {

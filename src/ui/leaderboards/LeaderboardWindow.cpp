@@ -17,7 +17,7 @@ Ref<IFacebookCloudAuthentication> SocialLogin() {
 }  // namespace
 
 std::string LeaderboardWindow::LeaderboardTab::Name() const {
-    return Localized(leaderboard->GetTitle());
+    return Localized(Leaderboard->GetTitle());
 }
 
 void LeaderboardWindow::OnStartShowing(const std::vector<Leaderboard>& leaderboards) {
@@ -41,7 +41,7 @@ void LeaderboardWindow::OnStartShowing(const std::vector<Leaderboard>& leaderboa
 
 void LeaderboardWindow::OnStartHiding() {
     for (const auto& tab : leaderboards_) {
-        tab->leaderboard->OnPlayerEntryUpdated.Remove(this, &LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated);
+        tab->Leaderboard->OnPlayerEntryUpdated.Remove(this, &LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated);
     }
 }
 
@@ -51,7 +51,7 @@ void LeaderboardWindow::OnFrame() {
 
 LeaderboardWindow::Leaderboard LeaderboardWindow::GetSelectedLeaderboard() const {
     const int index = toolbar->SelectedTab().Value();
-    return index >= 0 && index < std::ssize(leaderboards_) ? leaderboards_[index]->leaderboard : nullptr;
+    return index >= 0 && index < std::ssize(leaderboards_) ? leaderboards_[index]->Leaderboard : nullptr;
 }
 
 void LeaderboardWindow::SelectedTab_OnValueChanged(int) {
@@ -67,8 +67,11 @@ void LeaderboardWindow::DisplayLeaderboard(const Leaderboard& leaderboard) {
 
     const ILeaderboard::Entry ownRow = leaderboard->GetPlayerEntry();
     ShowPlayerRow(ownRow);
-    // By the time it arrives, another tab may be selected.
-    if (!ownRow) leaderboard->FetchPlayerEntry().Done(Bind(&LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated));
+    if (!ownRow) {
+        leaderboard->FetchPlayerEntry().Done(Bind([this, leaderboard](const ILeaderboard::Entry& row) {
+            if (leaderboard == GetSelectedLeaderboard()) ShowPlayerRow(row);
+        }));
+    }
 
     const std::vector<ILeaderboard::Entry> rows = leaderboard->GetPlayers();
     if (rows.empty() || !leaderboard->EntriesInSync()) return FetchEntries(leaderboard, isCurrentlyFriendsOnly_);
@@ -97,7 +100,7 @@ void LeaderboardWindow::SetLeaderboardTypeAsFriendsOnly(bool isFriendsOnly) {
 void LeaderboardWindow::UpdateLeaderboards() {
     globalLeaderboardsButton->Owner().SetActive(isCurrentlyFriendsOnly_);
     friendsOnlyLeaderboardButton->Owner().SetActive(!isCurrentlyFriendsOnly_ && SocialLogin());
-    for (const auto& tab : leaderboards_) FetchEntries(tab->leaderboard, isCurrentlyFriendsOnly_);
+    for (const auto& tab : leaderboards_) FetchEntries(tab->Leaderboard, isCurrentlyFriendsOnly_);
 }
 
 void LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated() {

@@ -20,12 +20,13 @@ public:
     using Leaderboard = std::shared_ptr<Core::ILeaderboard>;
 
     struct LeaderboardTab final : ITab {
-        explicit LeaderboardTab(Leaderboard leaderboard) : leaderboard(std::move(leaderboard)) {}
+        explicit LeaderboardTab(std::shared_ptr<Core::ILeaderboard> leaderboard)
+            : Leaderboard(std::move(leaderboard)) {}
 
         std::string Name() const override;
         std::shared_ptr<Sprite> Icon() const override { return nullptr; }
 
-        const Leaderboard leaderboard;
+        const std::shared_ptr<Core::ILeaderboard> Leaderboard;
     };
 
     Ref<InfiniteElementSet> elements;

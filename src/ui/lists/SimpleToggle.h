@@ -15,6 +15,9 @@ public:
     Ref<SceneObject> enabledStateObject;
     Ref<SceneObject> disabledStateObject;
 
+    bool IsOn() const { return isOn; }
+    ToggleEvent& OnValueChanged() { return onValueChanged; }
+
     /// Raises nothing.
     void SetValue(bool value);
     void Toggle();

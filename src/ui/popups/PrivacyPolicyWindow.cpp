@@ -5,7 +5,7 @@ namespace VantorFramework::Utils::UI {
 void PrivacyPolicyWindow::Init(Windows::WindowsManager& windowsManager) {
     Window::Init(windowsManager);
     acceptButton->onClick.Add(this, &PrivacyPolicyWindow::OnAccepClick);
-    agreementToggle->onValueChanged.Add(this, &PrivacyPolicyWindow::OnAgreementToggleValueChanged);
+    agreementToggle->OnValueChanged().Add(this, &PrivacyPolicyWindow::OnAgreementToggleValueChanged);
 }
 
 void PrivacyPolicyWindow::OnStartShowing(const Args& args) {

@@ -4,12 +4,12 @@ namespace VantorFramework::Utils::UI {
 
 void LanguageButton::OnSetUp(const LanguageView& lang) {
     if (icon) {
-        icon->sprite = lang.icon;
+        icon->sprite = lang.Icon;
         // An image without a sprite would be a plain box.
-        icon->SetEnabled(lang.icon != nullptr);
+        icon->SetEnabled(lang.Icon != nullptr);
     }
-    languageName->SetText(EnumName(lang.language));
-    selectionFrame->SetActive(lang.isCurrentLanguage);
+    languageName->SetText(EnumName(lang.Language));
+    selectionFrame->SetActive(lang.IsCurrentLanguage);
 }
 
 void LanguageSelectorWindow::UpdateContnent() {
@@ -24,7 +24,7 @@ void LanguageSelectorWindow::UpdateContnent() {
 }
 
 void LanguageSelectorWindow::OnLanguageButtonClick(ElementFor<LanguageView>& button) {
-    Arguments()->SetLanguage(button.Value().language);
+    Arguments()->SetLanguage(button.Value().Language);
     UpdateContnent();
 }
 

@@ -11,10 +11,10 @@
 namespace VantorFramework::Utils::UI {
 
 struct LanguageView {
-    SystemLanguage language{};
+    SystemLanguage Language{};
     /// May be null.
-    std::shared_ptr<Sprite> icon;
-    bool isCurrentLanguage = false;
+    std::shared_ptr<Sprite> Icon;
+    bool IsCurrentLanguage = false;
 };
 
 class LanguageButton final : public ElementFor<LanguageView> {

@@ -54,7 +54,7 @@ void Window::SetHidden() {
 }
 
 void Window::SetVisible(bool visible) {
-    if (keepAlive) {
+    if (KeepAlive()) {
         GetCanvas().SetEnabled(visible);
     } else {
         Owner().SetActive(visible);

@@ -31,6 +31,9 @@ public:
     RectTransform& GetRectTransform() const override { return RectTransform::Of(Owner()); }
     IPromise<> HidePromise() override;
 
+    CanvasType GetCanvasType() const { return canvasType; }
+    bool ShowTopBar() const { return showTopBar; }
+    bool KeepAlive() const { return keepAlive; }
     bool CanBeClosed() const { return static_cast<bool>(closeButton); }
     void SetCloseButtonActive(bool active);
     /// Adds one to the window's object when it has none.
@@ -40,6 +43,9 @@ public:
     virtual void Init(WindowsManager& windowsManager);
     /// Once, when every module has started.
     virtual void OnAppInitialized() {}
+    /// For whoever builds a template, once its fields are set.
+    virtual void OnValidate() {}
+
     /// Around each show animation and each hide animation. An error that leaves one is logged.
     virtual void OnStartShowing() {}
     virtual void OnShown() {}

@@ -50,7 +50,7 @@ void WindowsManager::Register(const Window& original) {
     }
 
     RectTransform& rect = window.GetRectTransform();
-    rect.SetParent(&FindCanvas(window.canvasType).GetRectTransform());
+    rect.SetParent(&FindCanvas(window.GetCanvasType()).GetRectTransform());
     rect.SetLocalScale(Vec3(1));
     rect.SetAnchoredPosition(window.isFullScreen ? Vec2() : original.GetRectTransform().AnchoredPosition());
     rect.SetSizeDelta(window.isFullScreen ? Vec2() : original.GetRectTransform().SizeDelta());

@@ -25,7 +25,7 @@ void WindowsManager::StartAnimation(Animation& animation, const WindowList& wind
     if (windows.empty()) return;
     if (animation.running) throw InvalidOperationError("Windows are being animated already");
     animation.windows = windows;
-    StartRoutine(AnimationRoutine(FindCanvas(windows.front()->canvasType), &animation));
+    StartRoutine(AnimationRoutine(FindCanvas(windows.front()->GetCanvasType()), &animation));
 }
 
 Routine WindowsManager::AnimationRoutine(Ref<RootCanvas> canvas, Animation* animation) {
@@ -84,8 +84,8 @@ void WindowsManager::FinishAnimation(RootCanvas& canvas, const Animation& animat
 }
 
 WindowsManager::TopBarMove WindowsManager::MoveTopBarFor(const Window& window, RootCanvas& canvas) {
-    if (!topBar_ || !window.isFullScreen || window.showTopBar == topBar_->IsShown()) return TopBarMove::None;
-    if (!window.showTopBar) {
+    if (!topBar_ || !window.isFullScreen || window.ShowTopBar() == topBar_->IsShown()) return TopBarMove::None;
+    if (!window.ShowTopBar()) {
         topBar_->GetRectTransform().SetParent(canvas.HideContainer().rectTransform.Get(), Keep::World);
         return TopBarMove::Out;
     }

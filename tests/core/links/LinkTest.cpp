@@ -1,6 +1,8 @@
 #include "base/json/Json.h"
+#include "core/helpers/ExtentionMethods.h"
 #include "core/links/LinkAttributes.h"
 #include "core/links/LinkTo.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 
 namespace VantorFramework::Core {
@@ -9,6 +11,16 @@ namespace {
 class NoteLink : public LinkTo<TextAsset> {
     DESCRIBE(NoteLink, (Link))
     ATTRIBUTES(LinkFolderAttribute{"Notes"})
+};
+
+class IMarked {
+public:
+    virtual ~IMarked() = default;
+    DESCRIBE(IMarked, ())
+};
+
+class Mark final : public Component, public IMarked {
+    DESCRIBE(Mark, (Component, IMarked))
 };
 
 using Links = Testing::EngineTest;
@@ -26,6 +38,17 @@ TEST_F(Links, LoadLazilyAndAgainAfterBeingRead) {
     Json::Overwrite(R"({"Path":"Notes/Second"})", link);
     EXPECT_EQ(link.Value()->text, "two");
     EXPECT_FALSE(Link::Create<SceneObjectLink>("Notes/Second").HasValue());
+}
+
+TEST_F(Links, AnInterfaceIsFoundOnItsTemplatesRoot) {
+    Resources::AddTemplate("Marked",
+                           []() -> SceneObject& { return SceneObject::Create("").AddComponent<Mark>().Owner(); });
+    Resources::AddTemplate("Bare", []() -> SceneObject& { return SceneObject::Create(""); });
+    const std::vector links{Link::Create<LinkToInterface<IMarked>>("Marked"),
+                            Link::Create<LinkToInterface<IMarked>>("Bare")};
+    const auto values = ExtentionMethods::GetValues(links);
+    EXPECT_TRUE(values[0]);
+    EXPECT_FALSE(values[1]);
 }
 
 TEST_F(Links, TextFormsAndEmptiness) {

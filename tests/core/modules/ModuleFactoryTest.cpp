@@ -39,7 +39,11 @@ class Part final : public Behaviour<'S'> {
 };
 
 class Whole final : public CompositeModule {
-    void OnSubModuleInitialized(IModule&) override { RunState<Script>().initialized += '+'; }
+    void OnSubModuleInitialized(IModule&) override {
+        RunState<Script>().initialized += '+';
+        if (RunState<Script>().initialized.ends_with("C+")) throw Error("The hook failed");
+    }
+
     DESCRIBE(Whole, (CompositeModule))
 };
 
@@ -145,6 +149,7 @@ TEST_F(ModuleFactory, ACompositeStartsItsPartsInTurnAndSkipsFailures) {
     lateB.Reject(Error("broken"));
     EXPECT_EQ(RunState<Script>().initialized, "A+C+");
     EXPECT_EQ(booted.CurrentState(), PromiseState::Resolved);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("The hook failed")));
     EXPECT_TRUE(Get<Whole>().GetSubmodule<IC>());
     EXPECT_FALSE(App().GetModule<IC>());
 }

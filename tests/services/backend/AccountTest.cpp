@@ -83,7 +83,7 @@ TEST_F(SocialLoginTest, ALinkedAccountLogsInOnAnotherDeviceUntilItIsUnlinked) {
     EXPECT_EQ(Await(Social().Login()), Success);
     EXPECT_EQ(order, "backend, social");
     EXPECT_EQ(Auth().Profile()->Id(), web.Player());
-    EXPECT_EQ(Await(Social().Profile()->name), "Ada Quill");
+    EXPECT_EQ(Await(Social().Profile()->Name), "Ada Quill");
     EXPECT_NE(Await(Auth().Profile()->Avatar()), nullptr);
     EXPECT_THAT(Traffic().Calls("LinkAndroidDeviceID").at(0).body, HasSubstr(Phone().UniqueIdentifier()));
 

@@ -16,8 +16,8 @@ struct LeaderboardsTest : Testing::SocialGameTest {
     std::vector<std::string> Rows(bool friendsOnly) {
         std::vector<std::string> rows;
         for (const auto& row : Await(Boards()[0]->FetchEntries(friendsOnly))) {
-            rows.push_back(fmt::format("{} {} {}{}", row->position, row->displayName, row->score.Value().ToString(),
-                                       row->avatar ? " pictured" : ""));
+            rows.push_back(fmt::format("{} {} {}{}", row->Position, row->DisplayName, row->Score.Value().ToString(),
+                                       row->Avatar ? " pictured" : ""));
         }
         return rows;
     }
@@ -34,7 +34,7 @@ TEST_F(LeaderboardsTest, AScoreIsPostedOnceBothTimeHasPassedAndItHasChanged) {
     Scores().current["distance"] = 42;
     EXPECT_EQ(PostsIn(58), 0);
     EXPECT_EQ(PostsIn(3), 1) << "The coins are still 0, which is no change";
-    EXPECT_EQ(Boards()[0]->GetPlayerEntry()->score, 42);
+    EXPECT_EQ(Boards()[0]->GetPlayerEntry()->Score, 42);
 
     Scores().current["distance"] = 43;
     Time::SetScale(0);
@@ -70,7 +70,7 @@ TEST_F(LeaderboardsTest, RowsComeBackInOrderWithThreeDigitsOfTheirScores) {
     EXPECT_THAT(Rows(false).at(0), "1 Stranger 500000") << "A reused row keeps nobody's picture";
 
     EXPECT_TRUE(Boards()[0]->EntriesInSync());
-    EXPECT_EQ(Await(Boards()[0]->FetchPlayerEntry())->position, 2);
+    EXPECT_EQ(Await(Boards()[0]->FetchPlayerEntry())->Position, 2);
     EXPECT_FALSE(Boards()[0]->EntriesInSync());
 }
 
@@ -87,14 +87,14 @@ TEST_F(LeaderboardsTest, FailuresRejectAndKeepTheRowsAndADroppedLeaderboardStill
     EXPECT_EQ(AwaitError(Get<ICloudLeaderboards>().ForcePostAllScores()), "ServiceUnavailable");
     Seconds(1);
     EXPECT_EQ(log.TakeErrors().size(), 3u);
-    EXPECT_EQ(Boards()[0]->GetPlayerEntry()->score, 7);
+    EXPECT_EQ(Boards()[0]->GetPlayerEntry()->Score, 7);
     EXPECT_EQ(Boards()[0]->GetPlayers().size(), 1u);
 
     Traffic().Heal();
     const auto fetch = Boards()[0]->FetchEntries(false);
     Auth().Logout();
     EXPECT_TRUE(Boards().empty());
-    EXPECT_EQ(Await(fetch).at(0)->score, 7);
+    EXPECT_EQ(Await(fetch).at(0)->Score, 7);
 }
 
 }  // namespace

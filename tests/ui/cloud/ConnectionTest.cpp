@@ -61,7 +61,7 @@ TEST_F(ConnectionTest, WithoutASocialLoginTheAccountWindowOffersNoLinkAndStaysPu
     for (int show = 0; show < 2; ++show) {
         window.Hide();
         Seconds(1);
-        window.Show({.manager = Auth()});
+        window.Show({.Manager = Auth()});
         Seconds(1);
         EXPECT_TRUE(User::Sees(window.logoutButton) && !User::Sees(window.linkFacebookButton));
     }

@@ -83,6 +83,14 @@ TEST_F(LeaderboardWindowTest, TheFriendsRankingLinksTheAccountFirstAndOutlastsTh
     EXPECT_THAT(Traffic().Names(), ElementsAre("GetLeaderboard", "GetLeaderboard"));
 }
 
+TEST_F(LeaderboardWindowTest, ALateReplyOfTheOtherRankingDoesNotReplaceTheChosenOne) {
+    Traffic().Inject("GetLeaderboard", Fault::Delay(4), 1);
+    Open();
+    user.Tap(window->friendsOnlyLeaderboardButton);
+    Seconds(5);
+    EXPECT_THAT(Rows(), ElementsAre("1 Bram", "2 Ada"));
+}
+
 TEST_F(LeaderboardWindowTest, AHundredRowsScrollThroughAFewObjects) {
     for (int rank = 1; rank <= 105; ++rank) AddRival(web, fmt::format("Rival {}", rank), 500 - rank, 0);
     Open();
@@ -100,7 +108,7 @@ TEST_F(LeaderboardWindowTest, ARowShowsThePictureOfItsPresentPlayerOrTheStandIn)
     const auto showPlayer = [&] {
         const auto download = Promise<std::shared_ptr<Texture>>::Create();
         const auto entry = std::make_shared<LeaderboardPlayerEntry>();
-        entry->avatar = download;
+        entry->Avatar = download;
         row.SetUp(entry);
         return download;
     };

@@ -10,17 +10,17 @@ namespace VantorFramework::Core {
 
 /// The player's social account. A promise is empty when its part was never asked for.
 struct FacebookProfile {
-    std::string accessToken;
-    std::string id;
-    IPromise<std::string> email;
-    IPromise<std::string> name;
-    IPromise<std::shared_ptr<Texture>> avatar;
+    std::string AccessToken;
+    std::string Id;
+    IPromise<std::string> Email;
+    IPromise<std::string> Name;
+    IPromise<std::shared_ptr<Texture>> Avatar;
 };
 
 struct FacebookAuthResult {
-    std::string error;
-    bool success = false;
-    std::shared_ptr<FacebookProfile> profile;
+    std::string Error;
+    bool Success = false;
+    std::shared_ptr<FacebookProfile> Profile;
 };
 
 }  // namespace VantorFramework::Core

@@ -16,16 +16,16 @@ namespace VantorFramework::Core {
 class LeaderboardPlayerEntry final : public Pooling::BasePooled {
 public:
     /// From 1.
-    std::int64_t position = 0;
-    std::string displayName;
-    BigNumber score;
+    std::int64_t Position = 0;
+    std::string DisplayName;
+    BigNumber Score;
 
     /// Empty for a player without a picture.
-    IPromise<std::shared_ptr<Texture>> avatar;
-    std::shared_ptr<Sprite> valueIcon;
+    IPromise<std::shared_ptr<Texture>> Avatar;
+    std::shared_ptr<Sprite> ValueIcon;
 
     /// Lets go of the avatar. Its picture goes with its last holder, also when it has yet to arrive.
-    void Dispose() override { avatar = {}; }
+    void Dispose() override { Avatar = {}; }
 
 private:
     void OnReturnedToPool() override { Dispose(); }

@@ -25,7 +25,11 @@ PlayfabLeaderboard::PlayfabLeaderboard(std::shared_ptr<PlayfabLeaderboardConfig>
 
 IPromise<std::vector<ILeaderboard::Entry>> PlayfabLeaderboard::FetchEntries(bool isFriendsOnly) {
     const auto promise = Promise<std::vector<Entry>>::Create();
-    const auto onResult = [this, self = shared_from_this(), promise](const Backend::LeaderboardResult& result) {
+    const auto onResult = [this, self = shared_from_this(), promise,
+                           fetch = ++fetchesSent_](const Backend::LeaderboardResult& result) {
+        // A reply that a later one has overtaken may be of the other ranking.
+        if (fetch < bufferedFetch_) return promise.Resolve(leaderboardBuffer_);
+        bufferedFetch_ = fetch;
         for (const Entry& entry : std::exchange(leaderboardBuffer_, {})) entry->ReturnToPool();
         for (const auto& row : result.Leaderboard) leaderboardBuffer_.push_back(TakeEntry(row));
         promise.Resolve(leaderboardBuffer_);
@@ -72,11 +76,11 @@ IPromise<ILeaderboard::Entry> PlayfabLeaderboard::FetchPlayerEntry() {
 
 ILeaderboard::Entry PlayfabLeaderboard::TakeEntry(const Backend::LeaderboardRow& row) {
     const Entry entry = leaderboardBufferEntryPool_.Take();
-    if (network_ && !row.Profile.AvatarUrl.empty()) entry->avatar = network_->DownloadImage(row.Profile.AvatarUrl);
-    entry->valueIcon = config_->valueIcon.Value();
-    entry->score = BigNumber::FromCompressedInt(row.StatValue);
-    entry->displayName = row.DisplayName;
-    entry->position = std::int64_t{row.Position} + 1;
+    if (network_ && !row.Profile.AvatarUrl.empty()) entry->Avatar = network_->DownloadImage(row.Profile.AvatarUrl);
+    entry->ValueIcon = config_->valueIcon.Value();
+    entry->Score = BigNumber::FromCompressedInt(row.StatValue);
+    entry->DisplayName = row.DisplayName;
+    entry->Position = std::int64_t{row.Position} + 1;
     return entry;
 }
 

@@ -53,6 +53,8 @@ private:
     BigNumber lastPostedScore_;
     double lastPostedScoreTime_ = 0;
     bool entriesInSync_ = false;
+    unsigned fetchesSent_ = 0;
+    unsigned bufferedFetch_ = 0;
     std::shared_ptr<ICloudProfile> cloudProfile_;
 };
 

@@ -24,7 +24,7 @@ void PlayfabProfile::SetName(const std::string& displayName) {
 std::shared_ptr<Core::FacebookProfile> PlayfabProfile::FacebookProfile() {
     if (!facebookProfile_ && LinkedToFacebook()) {
         facebookProfile_ = std::make_shared<Core::FacebookProfile>();
-        facebookProfile_->name = Promise<std::string>::Resolved(info_.AccountInfo->FacebookInfo->FullName);
+        facebookProfile_->Name = Promise<std::string>::Resolved(info_.AccountInfo->FacebookInfo->FullName);
     }
     return facebookProfile_;
 }
@@ -40,9 +40,9 @@ void PlayfabProfile::UnlinkFacebookProfile() {
 
 void PlayfabProfile::LinkFacebookProfile(std::shared_ptr<Core::FacebookProfile> facebookProfile) {
     facebookProfile_ = std::move(facebookProfile);
-    info_.AccountInfo = Backend::AccountLinks{Backend::FacebookLink{.FacebookId = facebookProfile_->id}};
-    if (!facebookProfile_->name) return;
-    facebookProfile_->name.Done(Bind([this, id = facebookProfile_->id](const std::string& name) {
+    info_.AccountInfo = Backend::AccountLinks{Backend::FacebookLink{.FacebookId = facebookProfile_->Id}};
+    if (!facebookProfile_->Name) return;
+    facebookProfile_->Name.Done(Bind([this, id = facebookProfile_->Id](const std::string& name) {
         auto& link = info_.AccountInfo->FacebookInfo;
         if (link && link->FacebookId == id) link->FullName = name;
     }));

@@ -59,7 +59,7 @@ IPromise<CloudActionResult> PlayfabFacebookManager::LoginWithFacebook(Promise<Cl
         Log("Logging to Facebook using access token failed! " + error.message);
         promise.Resolve(CloudActionResult::AccountNotFound);
     };
-    Client().LoginWithFacebook({config_->TitleId(), account->accessToken, infoRequestParameters}, Bind(onResult),
+    Client().LoginWithFacebook({config_->TitleId(), account->AccessToken, infoRequestParameters}, Bind(onResult),
                                Bind(onError));
     return promise;
 }
@@ -71,7 +71,7 @@ void PlayfabFacebookManager::SignInAndLogin(const Promise<CloudActionResult>& pr
         promise.Resolve(CloudActionResult::UnknownError);
     });
     const auto onAnswer = [this, promise, fail](const FacebookAuthResult& answer) {
-        if (!answer.profile) return fail(answer.error);
+        if (!answer.Profile) return fail(answer.Error);
         Log("Logged in to Facebook. Proceeding...");
         LoginWithFacebook(promise);
     };
@@ -116,7 +116,7 @@ IPromise<PlayfabFacebookManager::Account> PlayfabFacebookManager::LinkFacebookAc
         return promise;
     }
     const auto onAnswer = [this, promise](const FacebookAuthResult& answer) {
-        if (!answer.success || !answer.profile) return promise.Reject(Error(""));
+        if (!answer.Success || !answer.Profile) return promise.Reject(Error(""));
         LinkFacebookAccount(promise);
     };
     facebook_->Login().Done(Bind(onAnswer)).Catch([promise](const ErrorPtr& error) { promise.Reject(error); });
@@ -133,7 +133,7 @@ void PlayfabFacebookManager::SendLink(const Account& account, const Promise<Acco
         Log("Facebook account linking failed: " + error.message);
         promise.Reject(Error(error.message));
     };
-    Client().LinkFacebookAccount({account->accessToken}, Bind(onResult), Bind(onError));
+    Client().LinkFacebookAccount({account->AccessToken}, Bind(onResult), Bind(onError));
 }
 
 IPromise<> PlayfabFacebookManager::UnlinkAccount() {
