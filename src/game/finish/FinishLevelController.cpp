@@ -9,7 +9,6 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/scene/Instantiate.h"
 #include "game/helpers/Utils.h"
 #include "game/level/LevelController.h"
 #include "game/road/Block.h"
@@ -122,8 +121,7 @@ bool FinishLevelController::AreBlocksAtRest() const {
 
 void FinishLevelController::ReachFinishDone(int bonus) {
     levelController_->AddScore(bonus, true);
-    SceneObject& label = Instantiate(*pointLabel, pointsContainer.Get());
-    label.GetComponent<PointLabel>()->Launch(Format("+{0}", bonus), pointsTime, pointsMoveY);
+    PointLabel::Spawn(*pointLabel, pointsContainer.Get(), bonus, pointsTime, pointsMoveY);
     if (!std::exchange(isReachFinishDone_, true) && finishCamera) finishCamera->SetActive(false);
 }
 

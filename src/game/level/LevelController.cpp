@@ -6,7 +6,6 @@
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
-#include "engine/scene/Instantiate.h"
 #include "game/helpers/EnumerableExtensions.h"
 #include "game/helpers/Utils.h"
 #include "game/loading/SwitchPanel.h"
@@ -76,8 +75,7 @@ void LevelController::SetScore(int score) {
 void LevelController::AddScore(int points, bool isAnimated) {
     SetScore(SaturatingAdd(score_, points));
     if (!isAnimated) return;
-    SceneObject& label = Instantiate(*pointLabel, pointsContainer.Get());
-    label.GetComponent<PointLabel>()->Launch(Format("+{0}", points), pointsTime, pointsMoveY);
+    PointLabel::Spawn(*pointLabel, pointsContainer.Get(), points, pointsTime, pointsMoveY);
 }
 
 int LevelController::MultipliedScore(float multi) const {

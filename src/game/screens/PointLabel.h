@@ -12,6 +12,9 @@ public:
     Ref<CanvasGroup> group;
     Ref<Text> tmpText;
 
+    /// Launches a copy of `original`, whose root has a `PointLabel`, under `container`.
+    static void Spawn(const SceneObject& original, Transform* container, int points, float time, float moveYOffset);
+
     /// Rises and fades for `time` seconds, then destroys its object.
     void Launch(std::string text, float time, float moveYOffset);
 

@@ -1,5 +1,7 @@
 #include "rewards/offers/TovarinOfferWall.h"
 
+#include "base/numbers/Saturating.h"
+#include "core/async/MapResult.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/rewards/IWalletManager.h"
 #include "platform/device/IDevice.h"

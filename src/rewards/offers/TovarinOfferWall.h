@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/modules/Module.h"
 #include "core/services/backend/ICloudConfigManager.h"

@@ -1,5 +1,8 @@
 #include "rewards/sample/ExampleGame.h"
 
+#include <functional>
+
+#include "base/json/Json.h"
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Log.h"

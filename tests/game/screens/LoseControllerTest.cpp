@@ -14,7 +14,11 @@ TEST_F(LoseControllerTest, TheSecondChanceCountsDownForTenSecondsAndGoes) {
     level->Lose();
     EXPECT_EQ(lose->secondChangeTimerText->GetText(), "10");
 
-    Seconds(9.5);
+    Seconds(3.25);
+    level->Lose();
+    EXPECT_EQ(lose->secondChangeTimerText->GetText(), "7") << "a repeated loss started a rival countdown";
+
+    Seconds(6.25);
     EXPECT_EQ(lose->secondChangeTimerText->GetText(), "1");
     EXPECT_FLOAT_EQ(lose->timerImage->fillAmount, 0.1f);
     EXPECT_TRUE(User::CanTap(Find("SecondChance")));

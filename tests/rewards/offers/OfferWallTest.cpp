@@ -56,6 +56,15 @@ TEST_F(OfferWallTest, AFailedAcceptIsToldAndCanBeTriedAgain) {
     EXPECT_TRUE(RunUntil([] { return User::SeesText("IN PROGRESS"); }));
 }
 
+TEST_F(OfferWallTest, AFailedFetchShowsNoOffersUntilTheTabIsTappedAgain) {
+    Seconds(11);
+    Traffic().Inject("GetOfferWalls", Fault::ScriptError(), 1);
+    OpenOffers();
+    EXPECT_FALSE(User::SeesText("AVAILABLE"));
+    TapNamed("OffersTab");
+    EXPECT_TRUE(RunUntil([] { return User::SeesText("AVAILABLE"); }));
+}
+
 TEST_F(OfferWallTest, OnlyASuccessfulFetchHoldsOffTheNext) {
     Await(Wall().FetchOffersData());
     EXPECT_EQ(Traffic().Count("GetOfferWalls"), 1);

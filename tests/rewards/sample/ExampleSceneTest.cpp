@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include "content/sample/ExampleScene.h"
 #include "engine/scene/Scenes.h"
+#include "rewards/lottery/Lottery.h"
 #include "support/SdkTest.h"
 
 namespace Testing {
@@ -37,6 +41,20 @@ TEST_F(ExampleSceneTest, ItsTestItemsAndLotteriesWork) {
     ExpectLine("spent: True");
     TapNamed("Advance the achievement");
     ExpectLine("Achievement incremented!");
+}
+
+TEST_F(ExampleSceneTest, ItsTestItemsStayOutOfTheGamesListsOnTheSameDevice) {
+    using TovarinSDK::Lottery::Lottery;
+    Await(Tovarin::IncrementQuest("test_quest", 1));
+    Await(Tovarin::IncrementAchievement("test_achievement", 1));
+    RebootSdk();
+    Await(Lottery::Init());
+
+    std::vector<std::string> listed;
+    for (const auto& quest : Await(Tracker().GetQuests())) listed.push_back(quest.config->id);
+    for (const auto& achievement : Await(Tracker().GetAchievements())) listed.push_back(achievement.config->id);
+    for (const auto& lottery : Lottery::Instant().GetLotteries()) listed.push_back(lottery.id);
+    EXPECT_THAT(listed, testing::ElementsAre("grab_reward", "level_achievement", "fortune_wheel"));
 }
 
 TEST_F(ExampleSceneTest, ALostConnectionShowsTheRetryButtonInPlaceOfTheRest) {
