@@ -4,13 +4,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+option(MORVANE_WARNINGS_ARE_ERRORS "On in a build folder that CI configures" "$ENV{CI}")
 set(MORVANE_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 
 # -Wrestrict is off because g++ 12 reports it inside std::string's own concatenation.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
 add_link_options(-pthread)
-if(DEFINED ENV{CI})
+if(MORVANE_WARNINGS_ARE_ERRORS)
     add_compile_options(-Werror)
 endif()
 

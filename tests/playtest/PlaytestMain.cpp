@@ -14,7 +14,9 @@ int main(int argumentCount, char** arguments) {
         ->type_name("N")
         ->check(CLI::Range(0, 100000))
         ->capture_default_str();
-    command.add_flag("--offline", options.offline, "Play without a connection");
+    command.add_flag("--faults", options.faults,
+                     "Let the network, the ads and the phone misbehave; then play one more level in peace");
+    command.add_flag("--offline", options.offline, "Play without a connection")->excludes("--faults");
     command.add_option("--shots", shots, "Write a picture of every screen and window here")->type_name("DIR");
 
     return CommandLine::Run(command, argumentCount, arguments, [&] {

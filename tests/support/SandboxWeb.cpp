@@ -16,7 +16,13 @@ namespace Testing {
 SandboxWeb::SandboxWeb(std::shared_ptr<Engine::Clock> clock, std::uint64_t seed)
     : services_(std::make_shared<Sandbox::WebServices>(
           Engine::Application::AssetsFolder(), folder_.Path(),
-          Sandbox::BackendSources{[clock] { return clock->UtcNow().ToUnixSeconds(); }, std::mt19937_64(seed)})) {}
+          Sandbox::BackendSources{[this, clock] { return (clock->UtcNow() - deviceLead_).ToUnixSeconds(); },
+                                  std::mt19937_64(seed)})) {}
+
+void SandboxWeb::ShiftDeviceDate(Engine::ManualClock& clock, double seconds) {
+    clock.ShiftDate(seconds);
+    deviceLead_ = deviceLead_ + Base::TimeSpan::FromSeconds(seconds);
+}
 
 void SandboxWeb::Connect(const std::string& url) {
     Sandbox::SandboxTransport::Destination destination = url;

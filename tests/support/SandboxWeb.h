@@ -21,6 +21,9 @@ public:
     /// `morvane-sandbox` or `WebServer` there instead, still past the switches.
     void Connect(const std::string& url = {});
 
+    /// Sets the date of the device, whose clock this is, and leaves the server's as it was.
+    void ShiftDeviceDate(Engine::ManualClock& clock, double seconds);
+
     /// The fault switches, and the record of calls.
     Sandbox::Traffic& Traffic() { return *traffic_; }
     Sandbox::WebServices& Services() { return *services_; }
@@ -32,6 +35,8 @@ public:
 
 private:
     TempFolder folder_;
+    /// How far the device's date is ahead of the server's.
+    Base::TimeSpan deviceLead_;
     std::shared_ptr<Sandbox::Traffic> traffic_ = std::make_shared<Sandbox::Traffic>();
     std::shared_ptr<Sandbox::WebServices> services_;
 };

@@ -18,13 +18,15 @@ constexpr double kWinScreenTime = 3;
 
 constexpr std::array kUpgrades{"KickUpgrade", "ScoreUpgrade", "SpeedUpgrade"};
 /// The ways out of a window, the most welcome first.
-constexpr std::array kWaysOut{"Accept", "Agree", "Close", "Okay"};
+constexpr std::array kWaysOut{"Close", "Okay", "Accept", "Agree"};
 
 }  // namespace
 
 void Player::MakeUpMind() {
     // Every run has the same few things in its first loads, so that a short one sees them all.
     intends_ = {.visitsSettings = loads_ == 1 || Chance(10),
+                .visitsTracker = loads_ == 2 || loads_ == 5 || Chance(40),
+                .spinsWheel = loads_ == 3 || Chance(30),
                 .loses = loads_ == 2 || loads_ == 4 || Chance(15),
                 .takesSecondChance = loads_ == 2 || (loads_ != 4 && Chance(60)),
                 .doublesMoney = loads_ == 1 || Chance(40),
@@ -63,6 +65,16 @@ void Player::Act(const Sight& sight) {
 
 void Player::OnStartScreen(const Sight& sight) {
     if (intends_.visitsSettings && Tap(sight, "SettingsButton")) return;
+    errands_.clear();
+    if (std::exchange(intends_.visitsTracker, false) && Tap(sight, "TrackerButton")) {
+        errands_ = {"Claim", "AchievementsTab", "Accept", "Claim",     "OffersTab",
+                    "Claim", "WatchAd",         "Claim",  "QuestsTab", "Reconnect"};
+        return;
+    }
+    if (std::exchange(intends_.spinsWheel, false) && Tap(sight, "WheelButton")) {
+        errands_ = {"Spin"};
+        return;
+    }
     if (intends_.purchases-- > 0) {
         const std::size_t first = random_() % kUpgrades.size();
         for (std::size_t i = 0; i < kUpgrades.size(); ++i) {
@@ -80,6 +92,11 @@ void Player::OnSettings(const Sight& sight) {
 }
 
 void Player::OnWindow(const Sight& sight) {
+    while (!errands_.empty()) {
+        const std::string_view errand = errands_.back();
+        errands_.pop_back();
+        if (Tap(sight, errand)) return;
+    }
     for (const char* button : kWaysOut) {
         if (Tap(sight, button)) return;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "playtest/play/Sight.h"
 #include "support/Driver.h"
@@ -23,6 +24,8 @@ private:
     /// What it means to do in one load of the level.
     struct Intentions {
         bool visitsSettings = false;
+        bool visitsTracker = false;
+        bool spinsWheel = false;
         bool loses = false;
         bool takesSecondChance = false;
         bool doublesMoney = false;
@@ -46,6 +49,8 @@ private:
     std::mt19937_64 random_;
     Testing::Driver driver_;
     Intentions intends_;
+    /// The buttons that it still means to try in the window that it opened, the next one last.
+    std::vector<std::string_view> errands_;
     int loads_ = 0;
     /// Frames until it taps again.
     int rest_ = 0;

@@ -9,12 +9,20 @@
 
 #include "app/wiring/Wiring.h"
 #include "base/errors/Error.h"
+#include "base/text/Strings.h"
 #include "content/scenes/GameScenes.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scenes.h"
+#include "rewards/sdk/Tovarin.h"
 #include "sandbox/ads/AdNetwork.h"
 
 namespace Playtest {
+namespace {
+
+constexpr int kFramesToSettle = 120;
+
+}  // namespace
 
 Playthrough::Playthrough(PlayOptions options)
     : options_(std::move(options)), web_(run_.clock, options_.seed), player_(options_.seed) {
@@ -34,28 +42,76 @@ void Playthrough::Launch() {
 }
 
 void Playthrough::PlayFrame() {
+    if (Application::HasQuit() || (saboteur_ && saboteur_->Act())) {
+        Launch();
+        sight_.Look();
+    }
     player_.Act(sight_);
+    WatchFrame();
+}
+
+void Playthrough::WatchFrame() {
     run_.Frames();
-    const std::vector<std::string> errors = run_.log.TakeErrors();
-    if (!errors.empty()) throw Error("the log says: " + errors.front());
+    CheckLog();
     sight_.Look();
     if (photographer_) photographer_->Watch(sight_);
     referee_.Check(sight_);
 }
 
+void Playthrough::CheckLog() {
+    for (const std::string& error : run_.log.TakeErrors()) {
+        // The engine names the source of an error that nobody handled; a promise complains when it is settled twice.
+        const bool isDefect = Contains(error, " (in ") || error.starts_with("Trying to ");
+        if (isDefect || !options_.faults) throw Error("the log says: " + error);
+    }
+    run_.log.Clear();
+}
+
+void Playthrough::PlayToStartScreen() {
+    do PlayFrame();
+    while (sight_.What() != Showing::Start || sight_.Seconds() < 0.5);
+}
+
+void Playthrough::PlayLevels(int count) {
+    for (const int goal = referee_.LevelsDone() + count; referee_.LevelsDone() < goal;) PlayFrame();
+}
+
+void Playthrough::CheckKovits(bool mustBeConnected) {
+    for (const bool paused : {false, true, false}) {
+        Application::SetPaused(Application::PauseReason::Minimised, paused);
+        for (int frame = 0; frame < kFramesToSettle; ++frame) WatchFrame();
+    }
+    if (!TovarinSDK::Tovarin::Connected().Value()) {
+        if (mustBeConnected) throw Error("the app does not connect, though the network is sound");
+        return;
+    }
+    if (web_.Backend().Players().size() != 1) throw Error("the one player has several accounts");
+    referee_.CheckKovits(web_.Backend().LedgerOf(web_.Player()));
+}
+
 void Playthrough::Play() {
     try {
         Launch();
-        while (referee_.LevelsDone() < options_.levels) PlayFrame();
+        if (options_.faults) saboteur_.emplace(options_.seed, run_, web_);
+        PlayLevels(options_.levels);
+        if (saboteur_) {
+            saboteur_->Stop();
+            saboteur_.reset();
+            PlayLevels(1);
+        }
+        PlayToStartScreen();
+        CheckKovits(!options_.faults && !options_.offline);
 
         // The referee's account must also hold for what has reached the disk.
         Launch();
-        do PlayFrame();
-        while (sight_.What() != Showing::Start || sight_.Seconds() < 0.5);
+        sight_.Look();
+        PlayToStartScreen();
+        CheckKovits(!options_.offline);
     } catch (const std::exception& error) {
         throw Error(fmt::format("seed {}, after {:.2f} s: {}", options_.seed, run_.clock->Seconds(), error.what()));
     }
-    fmt::print("played {:.0f} s\nhash {:016x}\n", run_.clock->Seconds(), referee_.Hash());
+    fmt::print("played {:.0f} s, with {} Kovits earned\nhash {:016x}\n", run_.clock->Seconds(), referee_.Kovits(),
+               referee_.Hash());
 }
 
 }  // namespace Playtest

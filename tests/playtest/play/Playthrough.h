@@ -7,6 +7,7 @@
 #include "playtest/play/Photographer.h"
 #include "playtest/play/Player.h"
 #include "playtest/play/Referee.h"
+#include "playtest/play/Saboteur.h"
 #include "playtest/play/Sight.h"
 #include "support/SandboxWeb.h"
 #include "support/TestRun.h"
@@ -16,6 +17,7 @@ namespace Playtest {
 struct PlayOptions {
     std::uint64_t seed = 1;
     int levels = 6;
+    bool faults = false;
     bool offline = false;
     /// Where the pictures go; empty for none.
     std::filesystem::path shots;
@@ -27,13 +29,20 @@ public:
     explicit Playthrough(PlayOptions options);
 
     /// Plays the levels and prints a line for each, then a hash of the run. Throws `Error`, naming the seed, at an
-    /// error in the log and at whatever the referee finds.
+    /// error in the log (with faults: one that escaped a callback) and at whatever the referee finds.
     void Play();
 
 private:
     /// Starts the app on the same data folder, killing the one that runs.
     void Launch();
     void PlayFrame();
+    /// A frame in which the player only watches.
+    void WatchFrame();
+    void CheckLog();
+    void PlayToStartScreen();
+    void PlayLevels(int count);
+    /// Sends the app to the background and back, which makes it read the balance, and compares that with the ledger.
+    void CheckKovits(bool mustBeConnected);
 
     PlayOptions options_;
     Testing::TestRun run_;
@@ -43,6 +52,7 @@ private:
     Sight sight_;
     Player player_;
     Referee referee_;
+    std::optional<Saboteur> saboteur_;
     std::optional<Photographer> photographer_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "base/errors/Error.h"
 #include "base/text/NumberText.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 
 namespace Playtest {
@@ -49,6 +51,21 @@ void Referee::Check(const Sight& sight) {
     ExpectSaved("current_level", 1, level_);
     if (money_ < 0) throw Error("the shop sold what the money did not cover");
     CheckProgress(sight);
+}
+
+void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger) {
+    std::set<std::string> paid;
+    kovits_ = 0;
+    for (const auto& [amount, reason] : ledger) {
+        kovits_ += amount;
+        if (!paid.insert(reason).second && !reason.starts_with("lottery:")) throw Error(reason + " was paid twice");
+    }
+    Mix(kovits_);
+
+    const SceneObject* label = Scenes::FindByName("TovarinBootstrap", Inactive::Include)->FindChild("KovitBalance");
+    if (!label->ActiveInHierarchy()) return;
+    const int shown = NumberIn(*label->GetComponent<Text>());
+    if (shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", shown, kovits_));
 }
 
 void Referee::CountPurchases(const Testing::LevelView& view) {

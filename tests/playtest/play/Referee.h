@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "playtest/play/Sight.h"
+#include "sandbox/backend/Ledger.h"
 
 namespace Playtest {
 
@@ -13,6 +15,10 @@ class Referee {
 public:
     /// Call it once after every frame.
     void Check(const Sight& sight);
+
+    /// The balance on the start screen must be the ledger's, and no reward may stand in the ledger twice.
+    void CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger);
+    int Kovits() const { return kovits_; }
 
     /// Levels won, whose win screen was also left.
     int LevelsDone() const { return levelsDone_; }
@@ -51,6 +57,7 @@ private:
     int level_ = 1;
     int levelsDone_ = 0;
     int money_ = 0;
+    int kovits_ = 0;
     std::array<int, 3> upgrades_{};
     Tally tally_;
     Seen seen_;
