@@ -8,6 +8,8 @@
 #include "monetization/analytics/AnalyticsHub.h"
 #include "monetization/analytics/AppMetricaManager.h"
 #include "monetization/analytics/DisabledAdapters.h"
+#include "monetization/crosspromo/api/ApiConfig.h"
+#include "monetization/crosspromo/cache/GameDataRepository.h"
 #include "monetization/offers/FyberConfig.h"
 #include "monetization/offers/OfferWallReceiver.h"
 #include "monetization/privacy/PrivacyPolicyProvider.h"
@@ -25,6 +27,9 @@ void RegisterMonetizationTypes() {
     TypeRegistry::Add<Privacy::PrivacyPolicyProvider, Privacy::PrivacyPolicyConfig,
                       AndroidReferrerProvider::AndroidReferrerProvider, ReferrerProviderIOS::ReferrerProviderIOS,
                       OfferWall::OfferWallReceiver, FyberManager::FyberConfig>(kLibrary);
+
+    namespace CrossPromo = Plugins::RecommendedGamesBlock::Scripts;
+    TypeRegistry::Add<CrossPromo::Api::ApiConfig, CrossPromo::Repositories::GameDataRepository>(kLibrary);
 }
 
 }  // namespace VantorFramework

@@ -1,3 +1,4 @@
+#include "content/monetization/CrossPromotionTemplate.h"
 #include "content/rewards/BootstrapTemplate.h"
 #include "content/screens/Effects.h"
 #include "content/screens/Pieces.h"
@@ -35,6 +36,7 @@ void AddStartScreen(Node parent, LevelUIController& ui) {
     AddShop(screen, ui);
     ui.versionText = AddLabel(screen, "", kStrong.Sized(26).Colored(kInk.WithAlpha(0.7f)),
                               At(Alignment::Bottom, {0, kBannerHeight + 2}, {400, 36}));
+    ui.recService = AddCrossPromotionBlock(screen, At(Alignment::TopLeft, {28, -620}, {280, 380}));
     AddRewardsBootstrap(screen);
     AddSettings(screen);
 }

@@ -57,6 +57,7 @@ void LevelUIController::OnCreate() {
 
 void LevelUIController::HideStartElements() {
     startElementsContainer->SetActive(false);
+    recService->Hide();
 }
 
 void LevelUIController::ShowLevelElements() {

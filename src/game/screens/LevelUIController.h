@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/finish/FinishProgress.h"
 #include "game/screens/MoneySection.h"
+#include "monetization/crosspromo/RecommendedGamesService.h"
 
 /// The screens of a level, as a passive view that the level, the stack, the finish and the shop write to. It lives on
 /// the level's object.
@@ -17,6 +18,7 @@ class LevelUIController final : public Component {
 public:
     using Objects = std::vector<Ref<SceneObject>>;
 
+    Ref<Plugins::RecommendedGamesBlock::Scripts::RecommendedGamesService> recService;
     Ref<SceneObject> startElementsContainer, levelElementsContainer, finishElementsContainer,
         preFinishElementsContainer;
     Ref<MoneySection> moneySection;
@@ -91,7 +93,7 @@ private:
 
     RoutineHandle moneyCountUp_;
 
-    DESCRIBE(LevelUIController, (Component), startElementsContainer, levelElementsContainer, finishElementsContainer,
+    DESCRIBE(LevelUIController, (Component), recService, startElementsContainer, levelElementsContainer, finishElementsContainer,
              preFinishElementsContainer, moneySection, versionText, scoreText, bestScoreText, currentLevelText,
              levelProgressSlider, kickUpgradeLevelText, kickUpgradePriceText, scoreUpgradeLevelText,
              scoreUpgradePriceText, speedUpgradeLevelText, speedUpgradePriceText, kickUpgradeAdsIcon,

@@ -3,6 +3,8 @@
 #include "base/io/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
+#include "sandbox/promotion/PromotionService.h"
+#include "sandbox/promotion/Trailers.h"
 
 namespace Sandbox {
 namespace {
@@ -43,6 +45,8 @@ WebServices::WebServices(const fs::path& assetsFolder, const fs::path& stateFold
     : backend_(stateFolder / "backend.sqlite", BackendSettings::Load(assetsFolder / "sandbox"), std::move(sources)) {
     AddRoute("/Client/", std::bind_front(&Backend::Handle, &backend_));
     AddRoute("/icons/", PicturesIn(assetsFolder / "sandbox/icons"));
+    AddRoute("/promotion/api/v1/games/", PromotionService(assetsFolder));
+    AddRoute("/trailers/", FilesIn(TrailersFolder(assetsFolder)));
     AddRoute("/localization.csv", [assetsFolder](std::string_view rest, const HttpRequest& request) {
         return rest.empty() ? ServeFile(assetsFolder / "localization.csv", request) : NotFound();
     });
