@@ -34,7 +34,8 @@ RecommendedGameView& AddAdvertCard(Node parent) {
     auto& view = card.Owner().AddComponent<RecommendedGameView>();
     view.videoService = AddVideo(face);
     view.logo = AddBox(face, kPaper, 16, At(Alignment::TopLeft, {14, -216}, {72, 72}));
-    view.name = AddLabel(face, "", kStrong.Sized(28).Left().Wrapped().Plain(), At(Alignment::TopLeft, {98, -214}, {172, 76}));
+    view.name =
+        AddLabel(face, "", kStrong.Sized(28).Left().Wrapped().Plain(), At(Alignment::TopLeft, {98, -214}, {172, 76}));
     view.description = AddLabel(face, "", kSmall.Sized(23).Left().Plain(),
                                 Strip(Alignment::Bottom, 64, {.left = 16, .right = 12, .bottom = 10}));
     return view;

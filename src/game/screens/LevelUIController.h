@@ -93,9 +93,9 @@ private:
 
     RoutineHandle moneyCountUp_;
 
-    DESCRIBE(LevelUIController, (Component), recService, startElementsContainer, levelElementsContainer, finishElementsContainer,
-             preFinishElementsContainer, moneySection, versionText, scoreText, bestScoreText, currentLevelText,
-             levelProgressSlider, kickUpgradeLevelText, kickUpgradePriceText, scoreUpgradeLevelText,
+    DESCRIBE(LevelUIController, (Component), recService, startElementsContainer, levelElementsContainer,
+             finishElementsContainer, preFinishElementsContainer, moneySection, versionText, scoreText, bestScoreText,
+             currentLevelText, levelProgressSlider, kickUpgradeLevelText, kickUpgradePriceText, scoreUpgradeLevelText,
              scoreUpgradePriceText, speedUpgradeLevelText, speedUpgradePriceText, kickUpgradeAdsIcon,
              kickUpgradeRobloxIcon, kickUpgradeCoinIcon, scoreUpgradeAdsIcon, scoreUpgradeRobloxIcon,
              scoreUpgradeCoinIcon, speedUpgradeAdsIcon, speedUpgradeRobloxIcon, speedUpgradeCoinIcon, kickUpgradeButton,

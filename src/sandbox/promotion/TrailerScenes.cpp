@@ -56,15 +56,15 @@ std::string Harbor(float time) {
                       40 * (drift - std::floor(drift)), y);
     };
     const std::string cloud = Path("M0 0a6 6 0 0 1 2-12a9 9 0 0 1 17-1a6.5 6.5 0 0 1 3 13z", "#fff");
-    const std::string boat = Path("M2-52l22 40H2z", "#fff") + Path("M-2-42v30h-18z", "#ffd54f") +
-                             Path("M-26-9h54l-9 16h-36z", "#e8553d");
+    const std::string boat =
+        Path("M2-52l22 40H2z", "#fff") + Path("M-2-42v30h-18z", "#ffd54f") + Path("M-26-9h54l-9 16h-36z", "#e8553d");
 
     std::string scene = Disc(132, 22, 17 + Swing(2 * time), "#fff3b0", 0.4f) + Disc(132, 22, 11, "#fff3b0");
     scene += Placed(cloud, 30 - 20 * time, 28) + Placed(cloud, 90 - 12 * time, 20, 0, 0.7f);
     for (int house = 0; const char* roof : {"#e8553d", "#8257f5", "#ff9d1f"}) {
         const float grown = std::fmax(0.01f, std::fmin(1, 8 * time - 2 * house));
-        const std::string building = Path("M-7 4v-17h14v17z", "#fff8e7") + Path("M-10-12l10-10 10 10z", roof) +
-                                     Path("M-2-4v-5h4v5z", "#1f73c9");
+        const std::string building =
+            Path("M-7 4v-17h14v17z", "#fff8e7") + Path("M-10-12l10-10 10 10z", roof) + Path("M-2-4v-5h4v5z", "#1f73c9");
         scene += Placed(building, 110 + 19 * house, 72 - 3 * house, 0, grown + 0.25f * Swing(grown / 2));
         ++house;
     }
@@ -77,15 +77,17 @@ std::string Harbor(float time) {
 std::string Lantern(float time) {
     std::string lantern;
     for (const float radius : {46, 35, 25}) lantern += Disc(0, 62, radius + 1.5f * Swing(4 * time), "#ffd54f", 0.12f);
-    lantern += Path("M-1 0h2v42h-2z", "#c9873a") + R"(<rect x="-13" y="44" width="26" height="36" rx="7" fill="#ffd54f"/>)";
+    lantern +=
+        Path("M-1 0h2v42h-2z", "#c9873a") + R"(<rect x="-13" y="44" width="26" height="36" rx="7" fill="#ffd54f"/>)";
     lantern += Placed(Path("M0-19q10 12 5 18-5 5-10 0-5-6 5-18z", "#fff"), 0, 71, 8 * Swing(7 * time));
     for (const int y : {39, 77})
         lantern += fmt::format(R"(<rect x="-15" y="{}" width="30" height="8" rx="4" fill="#c9873a"/>)", y);
 
-    std::string scene = Stars(time) + Path("M0 104q30-18 70-2t90-8v26H0z", "#221d55") +
-                        Path("M0 114q50-12 90-2t70-4v12H0z", "#14113a");
+    std::string scene =
+        Stars(time) + Path("M0 104q30-18 70-2t90-8v26H0z", "#221d55") + Path("M0 114q50-12 90-2t70-4v12H0z", "#14113a");
     scene += Placed(lantern, 80, -2, 9 * Swing(2 * time));
-    const std::string wings = Path("M0 0q-14-16-13-2 0 8 13 2 13 6 13-2 1-14-13 2-12 8-6 11 5 1 6-11 1 12 6 11 6-3-6-11z", "#efe9ff");
+    const std::string wings =
+        Path("M0 0q-14-16-13-2 0 8 13 2 13 6 13-2 1-14-13 2-12 8-6 11 5 1 6-11 1 12 6 11 6-3-6-11z", "#efe9ff");
     for (const float lead : {0.0f, 0.36f, 0.7f}) {
         const float turn = time + lead;
         const std::string moth =
@@ -115,11 +117,14 @@ std::string Orbit(float time) {
         turn += 1.0f / 3;
     }
     const auto halfRing = [](int sweep) {
-        return fmt::format(R"(<path d="M-62 0a62 20 0 0 {} 124 0" fill="none" stroke="#8fe8d8" stroke-width="1.5"/>)", sweep);
+        return fmt::format(R"(<path d="M-62 0a62 20 0 0 {} 124 0" fill="none" stroke="#8fe8d8" stroke-width="1.5"/>)",
+                           sweep);
     };
-    const std::string planet = Placed(turnip, 80, 60 + 3 * Swing(2 * time), 8 * Swing(time), 0.9f + 0.45f * Swing(time / 4));
-    return Stage("#0d4560", "#1fa89c",
-                 Stars(time) + Placed(halfRing(1) + behind, 80, 68, -12) + planet + Placed(halfRing(0) + before, 80, 68, -12));
+    const std::string planet =
+        Placed(turnip, 80, 60 + 3 * Swing(2 * time), 8 * Swing(time), 0.9f + 0.45f * Swing(time / 4));
+    return Stage(
+        "#0d4560", "#1fa89c",
+        Stars(time) + Placed(halfRing(1) + behind, 80, 68, -12) + planet + Placed(halfRing(0) + before, 80, 68, -12));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Sandbox::Fault;
-using Testing::User;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using Testing::User;
 
 constexpr char kGames[] = "/promotion/api/v1/games/com.morvane.runner";
 
