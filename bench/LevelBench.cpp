@@ -1,15 +1,21 @@
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <numeric>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/wiring/Wiring.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/canvas/pointer/Raycast.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "rewards/sdk/Tovarin.h"
+#include "sandbox/web/SandboxTransport.h"
 #include "support/Driver.h"
 #include "support/SandboxWeb.h"
 #include "support/User.h"
@@ -129,6 +135,70 @@ void BuildLevel(benchmark::State& state) {
     state.counters["frames"] = Percentile(loads, 50) / kFrameBudget;
 }
 BENCHMARK(BuildLevel)->Arg(49)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// A figure of this process's memory from the kernel, in megabytes.
+double Megabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != name + ":") {}
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// Run it alone: the peak is the process's.
+void MemoryOverLevelLoads(benchmark::State& state) {
+    for (auto _ : state) {
+        ShippedGame game;
+        game.Play(1, 30);
+        double afterTen = 0;
+        for (int load = 1; load <= 200; ++load) {
+            game.Load(1);
+            game.Seconds(1);
+            game.log.Clear();
+            DrawFrame();
+            if (load == 10) afterTen = Megabytes("VmRSS");
+        }
+        state.counters["200 over 10"] = Megabytes("VmRSS") / afterTen;
+        state.counters["peak MB"] = Megabytes("VmHWM");
+    }
+}
+BENCHMARK(MemoryOverLevelLoads)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// A returning player's start, on the real clock, as the game's `main` goes about it. The argument says whether it is
+/// offline. Run each alone: only the first start of a process pays for the graphics driver.
+void StartUp(benchmark::State& state) {
+    const auto launch = [](bool offline) {
+        Wiring::Install();
+        Sandbox::ConnectToSandbox("", offline);
+        Scenes::Load(Content::kLoadingScene);
+    };
+    TestRun earlier;
+    Preferences::SetInt("privacy_policy_accepted", 1);
+    launch(false);
+    earlier.Seconds(5);
+    Preferences::Save();
+    earlier.runtime.reset();
+
+    for (auto _ : state) {
+        std::optional<Runtime> runtime;
+        const double firstFrame = Elapsed([&] {
+            runtime.emplace(RuntimeOptions{.dataFolder = earlier.dataFolder.Path()});
+            launch(state.range(0) != 0);
+            Display::Open({.title = "Start-up"});
+            // The loading scene is built at the end of the first frame, and drawn in the second.
+            runtime->Tick();
+            runtime->Tick();
+        });
+        const double rest = Elapsed([&] {
+            const auto hasFadedIn = [] { return !RaycastCanvases(Driver::FreeSpot()); };
+            while (!Scenes::Find<LevelController>() || !hasFadedIn() || !TovarinSDK::Tovarin::Initialized()) runtime->Tick();
+        });
+        state.counters["first frame ms"] = firstFrame;
+        state.counters["playable ms"] = firstFrame + rest;
+    }
+}
+BENCHMARK(StartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace Testing

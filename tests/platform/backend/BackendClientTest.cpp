@@ -160,7 +160,7 @@ TEST_F(BackendClientTest, LeaderboardsRankEveryoneFriendsOrThePlayersNeighbours)
     }
     const LeaderboardResult top = Call(&BackendClient::GetLeaderboard, {{"best", 3}, 0});
     EXPECT_THAT(Rows(top), ElementsAre("0 dov 90", "1 bram 40", "2 ada 40"));
-    EXPECT_THAT(top.Leaderboard.at(0).Profile.AvatarUrl, testing::EndsWith(".svg"));
+    EXPECT_THAT(top.Leaderboard.at(0).Profile.AvatarUrl, testing::EndsWith(".png"));
     EXPECT_THAT(Rows(Call(&BackendClient::GetLeaderboard, {{"best", 3}, 3})), ElementsAre("3 cleo 10"));
     EXPECT_THAT(Rows(Call(&BackendClient::GetFriendLeaderboard, {{{"best"}}})),
                 ElementsAre("0 bram 40", "1 ada 40", "2 cleo 10"));
