@@ -52,14 +52,10 @@ void RecommendedGamesService::NextGame() {
 }
 
 Task<> RecommendedGamesService::InitializeOrLog() {
-    const std::string prefix = "Cross-promotion stays hidden: ";
     try {
         co_await Initialize();
-    } catch (const Api::ConnectionError& error) {
-        // The game is meant to be played offline too, and every level brings a new block.
-        Log::Warning(prefix + error.Message());
     } catch (const std::exception& error) {
-        Log::Error(prefix + error.what());
+        Log::Error(std::string("Cross-promotion stays hidden: ") + error.what());
     }
 }
 

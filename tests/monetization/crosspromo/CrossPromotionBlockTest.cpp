@@ -132,13 +132,13 @@ TEST_F(CrossPromotionThreadTest, TheServiceRefusesAnotherKey) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The API key is wrong")));
 }
 
-TEST_F(CrossPromotionThreadTest, OfflineItWarnsOnceAndDoesNotRetry) {
+TEST_F(CrossPromotionThreadTest, OfflineItSaysSoOnceAndDoesNotRetry) {
     Traffic().SetOffline(true);
     Start();
     Traffic().Heal();
     Seconds(60);
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(log.Count("stays hidden"), 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("stays hidden")));
     EXPECT_EQ(Traffic().Count(kGames), 1);
 }
 
