@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace Engine::Gl {
 namespace {
@@ -33,6 +34,13 @@ double ScaleToFitDesktop(int width, int height) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || SDL_RectEmpty(&desktop)) return 1;
     return std::min({1.0, kShareOfDesktop * desktop.w / width, kShareOfDesktop * desktop.h / height});
+}
+
+/// The software renderer allocates and frees megabytes in every frame. By default the allocator would hand them back to
+/// the system each time, and faulting them in again nearly doubles the cost of a frame.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
 }
 
 }  // namespace
@@ -68,6 +76,7 @@ Context::Context(const Display::Options& options) : video_(false) {
 }
 
 void Context::Create(const char* title, int width, int height, unsigned flags) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
