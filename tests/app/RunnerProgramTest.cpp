@@ -47,6 +47,19 @@ TEST_F(RunnerProgramTest, WhatCannotWorkIsToldInOneLine) {
     }
 }
 
+TEST_F(RunnerProgramTest, NoDisplayOrNoOpenGlIsToldInOneLine) {
+    const auto expectRefusal = [this](const char* words) {
+        Process game({"morvane-runner", "--data-dir", data.Path()});
+        ASSERT_THAT(game.ReadLine(), HasSubstr(words));
+        EXPECT_EQ(game.ReadAll(), "");
+        EXPECT_EQ(game.Wait(), 1);
+    };
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    expectRefusal("OpenGL ES 3 is not available");
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
+    expectRefusal("There is no display");
+}
+
 TEST_F(RunnerProgramTest, ItStartsAgainAfterAKillAndQuitsOnATerminationSignal) {
     {
         Engine::PreferenceStore store(data / "preferences.sqlite");

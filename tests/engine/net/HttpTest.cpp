@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -16,6 +18,24 @@ struct InstantTransport final : HttpTransport {
         onProgress({2, 2});
         onDone({.status = 200, .body = request.url});
     }
+};
+
+/// Waits for a download in a routine, with callbacks that write into the component.
+class Downloader final : public Component {
+public:
+    Routine Fetch(std::string url, std::vector<std::string>* bodies, std::shared_ptr<int> inFlight) {
+        HttpRequest request{.url = std::move(url)};
+        Http::Send(std::move(request),
+                   Bind([this, bodies](HttpResponse reply) { bodies->push_back(body = reply.body); }),
+                   Bind([this, inFlight](HttpProgress progress) { received = progress.receivedBytes; }));
+        while (body.empty()) co_yield NextFrame{};
+        bodies->push_back("resumed");
+    }
+
+    std::int64_t received = 0;
+    std::string body;
+
+    DESCRIBE(Downloader, (Component))
 };
 
 struct HttpTest : Testing::EngineTest {
@@ -51,6 +71,29 @@ TEST_F(HttpTest, RepliesReachTheMainThreadAndShutDownDropsTheRest) {
     Restart();
     Frames();
     EXPECT_THAT(seen, ElementsAre("quick"));
+}
+
+TEST_F(HttpTest, ASceneMayBeReplacedWhileTheNetworkThreadIsHalfWayThroughItsRequests) {
+    Testing::LoopbackServer server;
+    const auto inFlight = std::make_shared<int>();
+    const Ref<Downloader> replaced = SceneObject::Create("replaced").AddComponent<Downloader>();
+    Downloader& kept = SceneObject::Create("kept").AddComponent<Downloader>();
+    kept.Owner().KeepAcrossLoads();
+    const RoutineHandle waiting =
+        replaced->StartRoutine(replaced->Fetch(server.Stall("/old", "old", 1), &seen, inFlight));
+    kept.StartRoutine(kept.Fetch(server.Stall("/kept", "kept", 1), &seen, inFlight));
+    while (replaced->received == 0 || kept.received == 0) Frames();
+
+    Scenes::Add("next", [] {});
+    Scenes::Load("next");
+    Frames();
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(waiting);
+
+    server.Release();
+    // A request holds its callbacks until its reply is delivered or dropped.
+    while (inFlight.use_count() > 1) Frames();
+    EXPECT_THAT(seen, ElementsAre("kept", "resumed"));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "engine/render/gl/Context.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace Engine::Gl {
 namespace {
@@ -43,6 +45,30 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
 }
 
+/// While it lives, a segmentation fault ends the program with one line. The GLX driver has one when its X server goes
+/// away as it loads, and gives no error to catch. Keep our own code out of its reach, so that it hides no fault of
+/// ours.
+class DriverCrashGuard {
+public:
+    DriverCrashGuard() {
+        struct sigaction action {};
+        action.sa_handler = Exit;
+        sigaction(SIGSEGV, &action, &previous_);
+    }
+    ~DriverCrashGuard() { sigaction(SIGSEGV, &previous_, nullptr); }
+    DriverCrashGuard(const DriverCrashGuard&) = delete;
+    DriverCrashGuard& operator=(const DriverCrashGuard&) = delete;
+
+private:
+    static void Exit(int) {
+        constexpr std::string_view kLine = "The graphics driver crashed as the window opened: is the display gone?\n";
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, kLine.data(), kLine.size());
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    struct sigaction previous_ {};
+};
+
 }  // namespace
 
 Context::Video::Video(bool offScreen) {
@@ -69,6 +95,7 @@ Context::Context(const Display::Options& options) : video_(false) {
     const auto side = [scale](int wanted) {
         return std::max(static_cast<int>(wanted * scale), Display::kSmallestSide);
     };
+    const DriverCrashGuard guard;
     Create(options.title.c_str(), side(options.width), side(options.height),
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Window(), Display::kSmallestSide, Display::kSmallestSide);
