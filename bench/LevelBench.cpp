@@ -140,7 +140,8 @@ BENCHMARK(BuildLevel)->Arg(49)->Arg(50)->Unit(benchmark::kMillisecond)->Iteratio
 double Megabytes(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != name + ":") {}
+    while (status >> word && word != name + ":") {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
@@ -192,7 +193,8 @@ void StartUp(benchmark::State& state) {
         });
         const double rest = Elapsed([&] {
             const auto hasFadedIn = [] { return !RaycastCanvases(Driver::FreeSpot()); };
-            while (!Scenes::Find<LevelController>() || !hasFadedIn() || !TovarinSDK::Tovarin::Initialized()) runtime->Tick();
+            while (!Scenes::Find<LevelController>() || !hasFadedIn() || !TovarinSDK::Tovarin::Initialized())
+                runtime->Tick();
         });
         state.counters["first frame ms"] = firstFrame;
         state.counters["playable ms"] = firstFrame + rest;

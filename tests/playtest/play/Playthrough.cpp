@@ -62,7 +62,8 @@ void Playthrough::CheckLog() {
     for (const std::string& error : run_.log.TakeErrors()) {
         // The engine names the source of an error that nobody handled; a promise complains when it is settled twice.
         const bool isDefect = Contains(error, " (in ") || error.starts_with("Trying to ");
-        const bool isExpected = options_.faults || (options_.offline && error.starts_with("Cross-promotion stays hidden"));
+        const bool isExpected =
+            options_.faults || (options_.offline && error.starts_with("Cross-promotion stays hidden"));
         if (isDefect || !isExpected) throw Error("the log says: " + error);
     }
     run_.log.Clear();
