@@ -18,6 +18,7 @@ class ResourcesManager final : public Module, public IResourcesManager {
     std::vector<std::string> List(const std::string& folder) override { return Resources::List(folder); }
 
     DESCRIBE(ResourcesManager, (Module, IResourcesManager))
+    ATTRIBUTES(DefaultModuleAttribute{})
 };
 
 }  // namespace VantorFramework::ResourcesManager
