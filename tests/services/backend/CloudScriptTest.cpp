@@ -62,6 +62,7 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     Traffic().SetOffline(true);
     Boot();
     EXPECT_EQ(Wallet().Credits().Value(), 0);
+    EXPECT_EQ(Wallet().Country(), std::nullopt);
     EXPECT_FALSE(Preferences::HasKey("Wallet"));
 
     Traffic().Heal();
@@ -76,6 +77,16 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     Reboot();
     EXPECT_EQ(Wallet().Credits().Value(), 50);
     EXPECT_EQ(Wallet().Country(), "US");
+}
+
+TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
+    Boot();
+    ASSERT_EQ(Wallet().Country(), "US");
+    Traffic().Inject("GetWallet", Fault::FunctionResult(R"({"rubyCredits":7})"), 1);
+    Await(Wallet().Refresh());
+    EXPECT_EQ(Wallet().Credits().Value(), 7);
+    EXPECT_EQ(Wallet().Country(), std::nullopt);
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null})");
 }
 
 TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
