@@ -2,6 +2,7 @@
 
 #include "monetization/ads/AdmobAdsManager.h"
 
+#include "core/services/ads/IPrivacyPolicyProvider.h"
 #include "monetization/RequiredConfig.h"
 #include "platform/device/IDevice.h"
 
@@ -27,11 +28,22 @@ AdmobAdsManager::AdmobAdsManager()
 
 IPromise<> AdmobAdsManager::GetInitPromise() {
     if (!Platform::Device().IsEditor()) {
-        Platform::AdNetwork().Initialize(OnMainThread([this] { Log("Admob adapters fully initialized"); }));
-        TryAddRewardedToCache();
-        TryAddInterstitialToCache();
+        // Every request carries the player's advertising identifier, so none leaves before they consent. A consent
+        // given on an earlier start is known at once.
+        const auto privacy = App().GetModule<IPrivacyPolicyProvider>();
+        (privacy ? privacy->Comply() : Promise<bool>::Resolved(true)).Done(Bind([this](bool consented) {
+            if (consented) StartNetwork();
+        }));
     }
     return Promise<>::Resolved();
+}
+
+void AdmobAdsManager::StartNetwork() {
+    consented_ = true;
+    Platform::AdNetwork().Initialize(OnMainThread([this] { Log("Admob adapters fully initialized"); }));
+    TryAddRewardedToCache();
+    TryAddInterstitialToCache();
+    if (bannerShown_.Value() && !banner_) TryInitBanner();
 }
 
 std::shared_ptr<AdmobConfig> AdmobAdsManager::Settings() const {
@@ -51,7 +63,7 @@ void AdmobAdsManager::SetBannerShown(bool shown) {
 }
 
 void AdmobAdsManager::TryInitBanner() {
-    if (!IsBannerEnabled()) return;
+    if (!consented_ || !IsBannerEnabled()) return;
     banner_.reset();
     const AdmobConfig::AdsConfig units = GetConfig();
     banner_ =

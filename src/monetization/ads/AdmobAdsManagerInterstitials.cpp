@@ -16,7 +16,7 @@ IPromise<> NotReady() {
 }  // namespace
 
 void AdmobAdsManager::TryAddInterstitialToCache() {
-    if (std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize) return;
+    if (!consented_ || std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize) return;
     const AdNumber ad = ++adsCreated_;
     Platform::AdCallbacks callbacks{.loaded = OnMainThread(&AdmobAdsManager::HandleInterstitialAdLoaded),
                                     .failedToLoad = OnMainThread(&AdmobAdsManager::HandleInterstitialAdFailedToLoad),

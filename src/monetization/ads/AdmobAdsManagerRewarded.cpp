@@ -20,7 +20,7 @@ bool AdmobAdsManager::IsRewardedReady() {
 }
 
 void AdmobAdsManager::TryAddRewardedToCache() {
-    if (std::ssize(readyRewardedAds_) >= Settings()->rewardedCacheSize) return;
+    if (!consented_ || std::ssize(readyRewardedAds_) >= Settings()->rewardedCacheSize) return;
     const AdNumber ad = ++adsCreated_;
     Platform::AdCallbacks callbacks;
     callbacks.loaded = OnMainThread(&AdmobAdsManager::HandleRewardedAdLoaded);
