@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/modules/Module.h"
@@ -16,6 +18,9 @@ class ResourcesManager final : public Module, public IResourcesManager {
     }
     SceneObject* LoadTemplate(const std::string& path) override { return Resources::LoadTemplate(path); }
     std::vector<std::string> List(const std::string& folder) override { return Resources::List(folder); }
+    void Prefetch(const std::string& path, std::function<void()> done) override {
+        Resources::Prefetch(path, std::move(done));
+    }
 
     DESCRIBE(ResourcesManager, (Module, IResourcesManager))
     ATTRIBUTES(DefaultModuleAttribute{})
