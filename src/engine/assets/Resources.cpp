@@ -152,9 +152,10 @@ std::vector<std::string> List(const std::string& folder) {
 void Prefetch(const std::string& path, std::function<void()> done) {
     std::vector<fs::path> folders;
     if (StaysInside(path)) folders = RunState<Library>().folders;
-    ThreadPool::Run([folders = std::move(folders), path, done = std::move(done)] {
+    // `done` is moved on, so that what it holds is let go of on the main thread.
+    ThreadPool::Run([folders = std::move(folders), path, done = std::move(done)]() mutable {
         auto read = std::make_shared<FileBytes>(ReadAhead(folders, path));
-        Application::Post([read, done] {
+        Application::Post([read, done = std::move(done)] {
             // Kept only for `done`, also when it throws.
             struct Lend {
                 FileBytes& prefetched;
