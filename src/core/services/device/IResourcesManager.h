@@ -46,11 +46,14 @@ public:
         return Load<T>(path) != nullptr;
     }
 
-    /// The files are read on another thread, and the promise resolves in a later frame.
+    /// The files are read on another thread, and the promise resolves in a later frame; never, should this module be
+    /// gone by then.
     template <class T>
     IPromise<Resource<T>> LoadAsync(const std::string& path) {
         const auto promise = Promise<Resource<T>>::Create();
-        Prefetch(path, [this, path, promise] { promise.Resolve(Load<T>(path)); });
+        Prefetch(path, [self = Ref<IResourcesManager>(this), path, promise] {
+            if (self) promise.Resolve(self->template Load<T>(path));
+        });
         return promise;
     }
 
@@ -58,9 +61,10 @@ public:
     template <class T>
     IPromise<std::vector<Resource<T>>> LoadAllAsync(const std::string& path) {
         const auto promise = Promise<std::vector<Resource<T>>>::Create();
-        Prefetch(path, [this, path, promise] {
+        Prefetch(path, [self = Ref<IResourcesManager>(this), path, promise] {
+            if (!self) return;
             std::vector<Resource<T>> values;
-            LoadAll<T>(path, values);
+            self->template LoadAll<T>(path, values);
             promise.Resolve(std::move(values));
         });
         return promise;
