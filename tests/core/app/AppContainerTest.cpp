@@ -70,6 +70,19 @@ TEST_F(StartUp, AFailedModuleIsSkippedAndStaysRegistered) {
     }
 }
 
+TEST_F(StartUp, AnOnInitThatThrowsIsLoggedAlikeWhetherTheStartWasOverOrNot) {
+    script().failingOnInit = "AB";
+    const Promise<> lateB = StartLate('B');
+    const IPromise<> booted = BeginBoot();
+    EXPECT_EQ(script().initialized, "AC");
+    lateB.Resolve();
+    Await(booted);
+    EXPECT_EQ(script().initialized, "ACB");
+    EXPECT_TRUE(Get<A>().Initialized() && Get<B>().Initialized());
+    EXPECT_EQ(Core::App<>::State(), AppState::ModulesInitialized);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: broken (in A)", "Error: broken (in B)"));
+}
+
 TEST_F(StartUp, ACycleOfAnyLengthIsLoggedAndNotWaitedOn) {
     script().dependencies = {{'A', {&TypeOf<IB>()}}, {'B', {&TypeOf<IA>()}}, {'C', {&TypeOf<IC>()}}};
     Boot();
