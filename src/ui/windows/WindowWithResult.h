@@ -50,7 +50,7 @@ protected:
     /// window that both asked for.
     virtual R OvertakenAnswer(const R& latest) const { return latest; }
 
-    /// At the start of a hide: whatever the window answers from now on, a later request will not hand it on.
+    /// At the start of a hide: the next request drops the pending answer rather than hand its own on to it.
     void LeaveResult() { left_ = true; }
 
 private:
