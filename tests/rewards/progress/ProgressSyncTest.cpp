@@ -100,6 +100,20 @@ TEST_F(ProgressSyncTest, ProgressMadeDuringADownloadIsKept) {
     EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6);
 }
 
+TEST_F(ProgressSyncTest, ProgressMadeAfterTheBackendEndedTheSessionReachesItWithoutARestart) {
+    Boot();
+    clock->Advance(24 * 3600);
+    Traffic().ForgetCalls();
+    Tracker().IncrementQuest("daily", 3);
+    Seconds(1);
+    ASSERT_EQ(Traffic().Count("UploadProgress"), 0) << "the session ended";
+
+    Sync();
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
+    EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "3");
+}
+
 TEST_F(ProgressSyncTest, TheConfigurationFollowsTitleDataUntilThatStopsTheLoop) {
     const std::string often = R"(,"configSyncFrequencySeconds":4)";
     const auto listed = [&] {
