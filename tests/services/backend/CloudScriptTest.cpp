@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/records/Wallet.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/rewards/IWalletManager.h"
@@ -132,6 +134,24 @@ TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
     EXPECT_THAT(shown, testing::ElementsAre(9, 9));
     ASSERT_EQ(Traffic().Count("GetWallet"), 2);
     EXPECT_EQ(Traffic().Calls("GetWallet")[0].argument, "{}");
+}
+
+TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
+    Boot();
+    const std::pair<const char*, std::function<void()>> overtakers[] = {
+        {"a later read", [] { Wallet().Refresh(); }},
+        {"a claim's balance", [this] { Wallet().ForceRefresh(web.Balance()); }}};
+    for (const auto& [name, overtake] : overtakers) {
+        SCOPED_TRACE(name);
+        Traffic().Inject("GetWallet", Fault::Delay(2), 1);
+        const auto late = Wallet().Refresh();
+        web.Backend().Grant(web.Player(), 5);
+        overtake();
+        Await(late);
+        EXPECT_EQ(Wallet().Credits().Value(), web.Balance());
+        EXPECT_EQ(Preferences::GetString("Wallet"),
+                  fmt::format(R"({{"rubyCredits":{},"country":"US"}})", web.Balance()));
+    }
 }
 
 }  // namespace
