@@ -91,6 +91,9 @@ TEST_F(ProgressSyncTest, ProgressMadeDuringADownloadIsKept) {
     Boot();
     Tracker().IncrementQuest("daily", 2);
     Sync();
+    // The device's copy is lost, so the backend's is ahead of it.
+    Preferences::DeleteKey("ProgressData");
+    Preferences::Save();
     Reboot();
     Traffic().Inject("GetProgress", Fault::Delay(2));
     Sync();
