@@ -20,11 +20,11 @@ TEST_F(SessionsTest, ATicketEndsAtItsAgeOnTheBackendsClockAndALoginOpensAnother)
     EXPECT_EQ(Data(player), R"({"Data":{}})");
     clock->Advance(1);
     EXPECT_EQ(Data(player), kEnded);
-    EXPECT_EQ(player.Run("GetWallet", "{}"), "");
+    EXPECT_EQ(player.Run("GetWallet", "{}"), "") << "nor can it run a function";
 
     const WirePlayer again(web.Services(), "first device");
     EXPECT_EQ(again.id, player.id);
-    EXPECT_EQ(player.Run("GetWallet", "{}"), "");
+    EXPECT_EQ(Data(player), kEnded) << "a new login brings no old ticket back";
     EXPECT_EQ(again.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":0})");
 
     web.Backend().SetTicketLifetime(60);
