@@ -184,6 +184,11 @@ TEST_F(SdkBootTest, KovitsAreSpentOnlyWhenTheBackendAgrees) {
     Traffic().Inject("SpendKovits", Fault::FunctionResult(R"({"code":200})"));
     EXPECT_TRUE(Await(Tovarin::SpendKovits(1)));
     EXPECT_EQ(Tovarin::Kovits().Value(), 30);
+
+    Traffic().Inject("SpendKovits", Fault::ReplyLost());
+    EXPECT_FALSE(Await(Tovarin::SpendKovits(10)));
+    Seconds(1);
+    EXPECT_EQ(Tovarin::Kovits().Value(), 20) << "the spend that lost its reply shows";
 }
 
 }  // namespace
