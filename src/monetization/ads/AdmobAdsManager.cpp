@@ -29,15 +29,32 @@ AdmobAdsManager::AdmobAdsManager()
       iOSTestConfig_(SampleUnits("1712485313", "4411468910", "2934735716")) {}
 
 IPromise<> AdmobAdsManager::GetInitPromise() {
-    if (!Platform::Device().IsEditor()) {
+    if (Platform::Device().IsEditor()) {
+        // The editor asks nothing of the network and has nobody to ask for consent.
+        consented_ = true;
+    } else {
         // Every request carries the player's advertising identifier, so none leaves before they consent. A consent
         // given on an earlier start is known at once.
-        const auto privacy = App().GetModule<IPrivacyPolicyProvider>();
-        (privacy ? privacy->Comply() : Promise<bool>::Resolved(true)).Done(Bind([this](bool consented) {
+        AskConsent().Done(Bind([this](bool consented) {
             if (consented) StartNetwork();
         }));
     }
     return Promise<>::Resolved();
+}
+
+IPromise<bool> AdmobAdsManager::AskConsent() {
+    if (const auto privacy = App().GetModule<IPrivacyPolicyProvider>()) return privacy->Comply();
+    // The provider may come after this module in the manifest: wait for its start rather than take it for a yes. Only
+    // an app that has none asks nobody.
+    const ModuleLink link = App().GetModuleLink<IPrivacyPolicyProvider>();
+    if (!link) return Promise<bool>::Resolved(true);
+    const auto answer = Promise<bool>::Create();
+    App().CreateModule(link).Always(Bind([answer](const Ref<IModule>& module) {
+        auto* privacy = dynamic_cast<IPrivacyPolicyProvider*>(module.Get());
+        if (!privacy) return answer.Resolve(false);
+        privacy->Comply().Done([answer](bool consented) { answer.Resolve(consented); });
+    }));
+    return answer;
 }
 
 void AdmobAdsManager::StartNetwork() {

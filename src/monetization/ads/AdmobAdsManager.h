@@ -42,6 +42,8 @@ private:
     };
 
     IPromise<> GetInitPromise() override;
+    /// Whether the player lets ads be asked for: the privacy provider's answer, once it has started.
+    IPromise<bool> AskConsent();
     /// Initialises the network and fills the caches, once the player has consented.
     void StartNetwork();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "monetization/ads/AdmobAdsManager.h"
 #include "monetization/ads/AdsMediator.h"
+#include "monetization/privacy/PrivacyPolicyProvider.h"
 #include "support/AdsTest.h"
 #include "support/JsonPath.h"
 #include "support/ScriptedAds.h"
@@ -293,6 +294,25 @@ TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     EXPECT_TRUE(Network().initialized);
     EXPECT_EQ(Requests("5224354917"), 1);
+}
+
+TEST_F(AdRoadTest, AnAdapterListedBeforeThePrivacyProviderWaitsForItsAnswer) {
+    ListDeviceModules();
+    ListWindowsManager();
+    List<IAdsManager, AdmobAdsManager::AdmobAdsManager>("Configs/AdmobConfig");
+    List<IPrivacyPolicyProvider, Privacy::PrivacyPolicyProvider>("Configs/PrivacyPolicyConfig");
+    const auto booted = BeginBoot();
+    Seconds(3);
+    EXPECT_TRUE(User::SeesText("Privacy Policy"));
+    EXPECT_FALSE(Network().initialized);
+    EXPECT_THAT(Network().requestedUnits, IsEmpty());
+
+    TapNamed("Agree");
+    TapNamed("Accept");
+    Await(booted);
+    Seconds(3);
+    EXPECT_TRUE(Network().initialized);
+    EXPECT_EQ(Requests(kRewardedUnit), 3);
 }
 
 TEST_F(AdRoadTest, TheConfigurationChoosesTheUnitsAndWhetherThereIsABanner) {
