@@ -77,7 +77,7 @@ std::shared_ptr<Asset> LoadFile(const std::string& path, const FileKind& kind) {
 }
 
 /// What `Prefetch` reads, off the main thread.
-FileBytes ReadAhead(const std::vector<fs::path>& folders, const std::string& path) {
+FileBytes ReadAhead(const std::vector<fs::path>& folders, const std::string& path, bool folder) {
     FileBytes read;
     const auto take = [&](const fs::path& file) {
         if (read.contains(file)) return;
@@ -85,6 +85,7 @@ FileBytes ReadAhead(const std::vector<fs::path>& folders, const std::string& pat
     };
     for (const fs::path& root : folders) {
         for (const FileKind& kind : FileKinds()) take(root / (path + std::string(kind.extension)));
+        if (!folder) continue;
         std::error_code missing;
         for (const auto& file : fs::recursive_directory_iterator(root / path, missing)) {
             if (file.is_regular_file()) take(file.path());
@@ -149,12 +150,12 @@ std::vector<std::string> List(const std::string& folder) {
     return {paths.begin(), paths.end()};
 }
 
-void Prefetch(const std::string& path, std::function<void()> done) {
+void Prefetch(const std::string& path, bool folder, std::function<void()> done) {
     std::vector<fs::path> folders;
     if (StaysInside(path)) folders = RunState<Library>().folders;
     // `done` is moved on, so that what it holds is let go of on the main thread.
-    ThreadPool::Run([folders = std::move(folders), path, done = std::move(done)]() mutable {
-        auto read = std::make_shared<FileBytes>(ReadAhead(folders, path));
+    ThreadPool::Run([folders = std::move(folders), path, folder, done = std::move(done)]() mutable {
+        auto read = std::make_shared<FileBytes>(ReadAhead(folders, path, folder));
         Application::Post([read, done = std::move(done)] {
             // Kept only for `done`, also when it throws.
             struct Lend {

@@ -51,7 +51,7 @@ public:
     template <class T>
     IPromise<Resource<T>> LoadAsync(const std::string& path) {
         const auto promise = Promise<Resource<T>>::Create();
-        Prefetch(path, [self = Ref<IResourcesManager>(this), path, promise] {
+        Prefetch(path, false, [self = Ref<IResourcesManager>(this), path, promise] {
             if (self) promise.Resolve(self->template Load<T>(path));
         });
         return promise;
@@ -61,7 +61,7 @@ public:
     template <class T>
     IPromise<std::vector<Resource<T>>> LoadAllAsync(const std::string& path) {
         const auto promise = Promise<std::vector<Resource<T>>>::Create();
-        Prefetch(path, [self = Ref<IResourcesManager>(this), path, promise] {
+        Prefetch(path, true, [self = Ref<IResourcesManager>(this), path, promise] {
             if (!self) return;
             std::vector<Resource<T>> values;
             self->template LoadAll<T>(path, values);
@@ -75,7 +75,7 @@ protected:
     virtual std::shared_ptr<Asset> LoadAsset(const std::string& path, bool (*wanted)(const Asset&)) = 0;
     virtual SceneObject* LoadTemplate(const std::string& path) = 0;
     virtual std::vector<std::string> List(const std::string& folder) = 0;
-    virtual void Prefetch(const std::string& path, std::function<void()> done) = 0;
+    virtual void Prefetch(const std::string& path, bool folder, std::function<void()> done) = 0;
 
 private:
     template <class T>

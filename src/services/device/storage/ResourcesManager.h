@@ -18,8 +18,8 @@ class ResourcesManager final : public Module, public IResourcesManager {
     }
     SceneObject* LoadTemplate(const std::string& path) override { return Resources::LoadTemplate(path); }
     std::vector<std::string> List(const std::string& folder) override { return Resources::List(folder); }
-    void Prefetch(const std::string& path, std::function<void()> done) override {
-        Resources::Prefetch(path, std::move(done));
+    void Prefetch(const std::string& path, bool folder, std::function<void()> done) override {
+        Resources::Prefetch(path, folder, std::move(done));
     }
 
     DESCRIBE(ResourcesManager, (Module, IResourcesManager))
