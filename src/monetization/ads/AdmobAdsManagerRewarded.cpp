@@ -51,9 +51,9 @@ void AdmobAdsManager::HandleRewardedAdLoaded(AdNumber ad) {
 }
 
 void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::string& message) {
-    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
     if (ad == loadingRewardedAd_.number) loadingRewardedAd_ = {};
+    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
 }
 
 void AdmobAdsManager::LoadingRewardedAd_OnAdFailedToLoad(const std::string& message) {

@@ -78,9 +78,11 @@ TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionFailsAndTheNextOnesShareOneL
     EXPECT_EQ(Await(ended).code, BadRequest);
 
     const auto first = wallet();
+    const IPromise<CloudActionResult> login = Auth().Login();
     const auto second = wallet();
     EXPECT_EQ(Await(first).reply.rubyCredits, 12);
     EXPECT_EQ(Await(second).reply.rubyCredits, 12);
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
     EXPECT_TRUE(Auth().Connected().Value());
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
