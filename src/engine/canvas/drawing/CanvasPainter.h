@@ -25,7 +25,6 @@ public:
 private:
     void UploadGlyphs();
     void UploadQuads(const QuadList& list);
-    const Gl::Program& ProgramFor(QuadList::Material material);
 
     GlyphAtlas atlas_;
     Gl::TextureObject glyphTexture_;

@@ -36,14 +36,17 @@ void Copy(const Target& from, GLuint to) {
 
 }  // namespace
 
-Renderer::Renderer() : smoothing_(IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample) {}
+Renderer::Renderer() : smoothing_(IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample) {
+    Program::ReleaseCompiler();
+}
 
 FrameStats Renderer::DrawToWindow() {
     return Draw(0);
 }
 
 FrameStats Renderer::DrawOffScreen() {
-    offScreen_.Bind(Screen::Width(), Screen::Height());
+    // Only the world needs depth, and it has a target of its own unless it is drawn straight in.
+    offScreen_.Bind(Screen::Width(), Screen::Height(), 0, smoothing_ == EdgeSmoothing::None);
     const FrameStats stats = Draw(offScreen_.Id());
     glFinish();
     return stats;
@@ -91,11 +94,19 @@ void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
     const int height = Screen::Height();
     switch (smoothing_) {
         case EdgeSmoothing::None:
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            if (framebuffer != 0) {
+                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+                DrawWorld(view);
+                break;
+            }
+            // The window has no depth buffer.
+            world_.Bind(width, height, 0, true);
             DrawWorld(view);
+            Copy(world_, framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             break;
         case EdgeSmoothing::Filter:
-            world_.Bind(width, height);
+            world_.Bind(width, height, 0, true);
             DrawWorld(view);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glDisable(GL_DEPTH_TEST);
@@ -104,8 +115,8 @@ void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
             passes_.DrawFiltered(device_, Screen::Size());
             break;
         case EdgeSmoothing::Multisample:
-            world_.Bind(width, height);
-            multisampled_.Bind(width, height, kSamples);
+            world_.Bind(width, height, 0, false);
+            multisampled_.Bind(width, height, kSamples, true);
             DrawWorld(view);
             // Samples resolve only into their own format, which a window's need not be.
             Copy(multisampled_, world_.Id());
