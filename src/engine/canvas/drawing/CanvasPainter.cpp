@@ -138,7 +138,6 @@ void CanvasPainter::Paint(Gl::Device& device, const QuadList& list) {
         firstIndex += indexCount;
     }
     SetClip({});
-    atlas_.MakeRoom();
 }
 
 void CanvasPainter::UploadGlyphs() {

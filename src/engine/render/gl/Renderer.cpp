@@ -59,11 +59,18 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glDisable(GL_DITHER);
     glActiveTexture(GL_TEXTURE0);
 
+    const CanvasHooks& hooks = RunState<CanvasHooks>();
+    bool isCovered = false;
+    if (hooks.gatherScreen) Guarded(typeid(CanvasHooks), [&] { isCovered = hooks.gatherScreen(device_); });
+
     std::optional<WorldView> view;
     if (const Camera* camera = Roster<Camera>::Current()) {
         const Environment* environment = Roster<Environment>::Current();
         view.emplace(environment ? camera->View(environment->sky, environment->fog) : camera->View());
         Gather(*view, environment ? environment->light : Light());
+    }
+    // Under a screen that hides it all, the world would cost the most and show nothing.
+    if (view && !isCovered) {
         DrawSmoothedWorld(*view, framebuffer);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -74,8 +81,9 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (const auto* volume = Roster<PostProcessVolume>::Current()) passes_.DrawVignette(device_, volume->vignette);
-    if (const auto& draw = RunState<CanvasHooks>().drawScreen) Guarded(typeid(CanvasHooks), [&] { draw(device_); });
+    const auto* volume = Roster<PostProcessVolume>::Current();
+    if (volume && !isCovered) passes_.DrawVignette(device_, volume->vignette);
+    if (hooks.drawScreen) Guarded(typeid(CanvasHooks), [&] { hooks.drawScreen(device_); });
     if (view && !Application::IsPaused()) meshes_.Draw(device_, queue_, Pass::Overlay);
 
     return {device_.DrawCalls(), device_.Triangles(), view ? static_cast<int>(queue_.Instances().size()) : 0};
