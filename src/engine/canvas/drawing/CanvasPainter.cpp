@@ -96,14 +96,13 @@ void SetClip(const std::optional<Rect>& clip) {
 }  // namespace
 
 CanvasPainter::CanvasPainter() {
-    // All at once, so that the driver's compiler can be let go of before anything is drawn.
+    // All at once, so that the driver's compiler can be let go of before the first frame draws anything.
     const Vec2 fieldScale = Vec2(GlyphAtlas::kWidth, GlyphAtlas::kHeight) / (2.0f * GlyphAtlas::kReach);
     for (std::size_t material = 0; material < programs_.size(); ++material) {
         programs_[material].emplace(
             kVertexShader, fmt::format("#define {}\n#define FIELD_SCALE vec2({}, {})\n{}", kMaterialNames[material],
                                        fieldScale.x, fieldScale.y, kFragmentShader));
     }
-    Gl::Program::ReleaseCompiler();
 
     glBindTexture(GL_TEXTURE_2D, glyphTexture_.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight);

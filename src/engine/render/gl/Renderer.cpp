@@ -36,9 +36,7 @@ void Copy(const Target& from, GLuint to) {
 
 }  // namespace
 
-Renderer::Renderer() : smoothing_(IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample) {
-    Program::ReleaseCompiler();
-}
+Renderer::Renderer() : smoothing_(IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample) {}
 
 FrameStats Renderer::DrawToWindow() {
     return Draw(0);
@@ -62,6 +60,8 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     const CanvasHooks& hooks = RunState<CanvasHooks>();
     bool isCovered = false;
     if (hooks.gatherScreen) Guarded(typeid(CanvasHooks), [&] { isCovered = hooks.gatherScreen(device_); });
+    // The first frame's programs are all built by now, and the driver's compiling for the first draws will need room.
+    Program::ReleaseCompiler();
 
     std::optional<WorldView> view;
     if (const Camera* camera = Roster<Camera>::Current()) {
