@@ -83,7 +83,7 @@ bool QuadList::IsOpaqueOverScreen(const std::array<Vertex, 4>& corners) const {
     }
     if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color[3] != 255; })) return false;
 
-    // Round the quad, which an affine or perspective map keeps convex, in either direction.
+    // Round the quad, which an affine or perspective map keeps convex.
     const Mat4 toClip = viewProjection_ * toWorld_;
     std::array<Vec2, 4> pixels;
     constexpr std::array kRound = {0, 1, 3, 2};
@@ -92,16 +92,16 @@ bool QuadList::IsOpaqueOverScreen(const std::array<Vertex, 4>& corners) const {
         if (!(clip.w > 0)) return false;
         pixels[i] = (Vec2(clip) / clip.w + 1.0f) * 0.5f * screenSize_;
     }
+    // Its area tells which way round it goes, and one that holds the screen is no smaller than it.
     const Rect screen{{}, screenSize_};
-    for (int direction : {1, -1}) {
-        const bool holdsScreen = std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int corner) {
-            return std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int edge) {
-                return direction * Side(pixels[edge], pixels[(edge + 1) % 4], screen.Corner(corner)) >= 0;
-            });
+    const float doubleArea = Side(pixels[0], pixels[1], pixels[2]) + Side(pixels[0], pixels[2], pixels[3]);
+    if (!(std::abs(doubleArea) >= 2 * screen.size.x * screen.size.y)) return false;
+    const float direction = doubleArea > 0 ? 1 : -1;
+    return std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int corner) {
+        return std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int edge) {
+            return direction * Side(pixels[edge], pixels[(edge + 1) % 4], screen.Corner(corner)) >= 0;
         });
-        if (holdsScreen) return true;
-    }
-    return false;
+    });
 }
 
 void QuadList::DropAllBefore() {
