@@ -1,5 +1,9 @@
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
 #include "engine/render/MeshBuilder.h"
@@ -85,6 +89,38 @@ void DrawTowerAndRoad(benchmark::State& state, EdgeSmoothing smoothing) {
     DrawFrames(state);
 }
 
+/// Of every thread of the process, in milliseconds: the software renderer draws on several.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// The 600 boxes, and a window whose opaque backdrop fills the screen, as the game's full-screen windows do. Frames are
+/// drawn in turn with the window shown and hidden; the counter is the processor time of the first over the second.
+void DrawUnderFullScreenWindow(benchmark::State& state) {
+    const Testing::TestRun run;
+    LayOutBoxes(600, 0);
+    Canvas& window = Canvas::Create("Window");
+    AddElement<Image>(window.GetRectTransform(), "Backdrop").color = Color::Hex(0x23306B);
+    AddElement<Image>(window.GetRectTransform(), "Panel").color = Color::White().WithAlpha(0.5f);
+
+    double shown = 0;
+    double hidden = 0;
+    const auto timed = [](bool isShown, SceneObject& window) {
+        window.SetActive(isShown);
+        DrawFrame();
+        const double start = ProcessorMilliseconds();
+        DrawFrame();
+        return ProcessorMilliseconds() - start;
+    };
+    for (auto _ : state) {
+        shown += timed(true, window.Owner());
+        hidden += timed(false, window.Owner());
+    }
+    state.counters["shown over hidden"] = shown / hidden;
+}
+
 void OnTheWallClock(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
@@ -97,5 +133,6 @@ BENCHMARK(Draw600BevelledBoxes)->Apply(OnTheWallClock);
 BENCHMARK_CAPTURE(DrawTowerAndRoad, filtered, EdgeSmoothing::Filter)->Apply(OnTheWallClock);
 BENCHMARK_CAPTURE(DrawTowerAndRoad, multisampled, EdgeSmoothing::Multisample)->Apply(OnTheWallClock);
 BENCHMARK(DrawLongRoad)->Arg(2'000)->Arg(20'000)->Apply(OnTheWallClock);
+BENCHMARK(DrawUnderFullScreenWindow)->Apply(OnTheWallClock);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -31,7 +32,7 @@ public:
 private:
     /// A clip at one pitch, as the mixer reads it. It is made at the first play and kept.
     struct Recording {
-        std::vector<float> samples;
+        std::vector<std::int16_t> samples;
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
     };
     struct Channel {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "CanvasTest.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectClip.h"
@@ -142,6 +145,51 @@ TEST_F(CanvasDrawingTest, WorldCanvasesAreCulledAndShareTheirCalls) {
     const FrameStats full = DrawFrame();
     EXPECT_LE(full.drawCalls - empty.drawCalls, 3);
     EXPECT_THAT((full.triangles - empty.triangles) / 2, testing::AllOf(testing::Gt(20), testing::Lt(35)));
+}
+
+TEST_F(CanvasDrawingTest, AnOpaqueWindowOverTheWholeScreenLeavesOutWhatItHides) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.AddComponent<Camera>();
+    RectTransform& gate = Canvas::CreateInWorld("Gate", nullptr, {100, 100}).GetRectTransform();
+    gate.SetPosition({0, 0.5f, 5});
+    AddElement<Image>(gate, "Panel").color = kRed;
+    AddImage(root, {0, 0}, {500, 500}, kBlue.WithAlpha(0.5f));
+
+    paper.color = Color::White().WithAlpha(0.99f);
+    const int seenThrough = DrawFrame().triangles;
+    paper.color = Color::White();
+    const FrameStats hidden = DrawFrame();
+    EXPECT_LT(hidden.triangles, seenThrough);
+    const Bitmap covered = Screenshot(*this, 540, 960);
+    camera.SetActive(false);
+    EXPECT_TRUE(Screenshot(*this, 540, 960) == covered);
+    camera.SetActive(true);
+
+    // Each leaves some of the world in sight.
+    RectTransform& clip = Add<RectClip>(root, {2, 0}, {1078, 1920}).GetRectTransform();
+    const auto cover = [&](Transform& parent, Vec2 corner, Vec2 size) {
+        paper.GetTransform().SetParent(&parent);
+        RectTransform::Of(paper.Owner()).Place(Alignment::BottomLeft, corner, size);
+    };
+    const std::pair<const char*, std::function<void()>> nearMisses[] = {
+        {"with round corners", [&] { paper.shape.cornerRadius = 4; }},
+        {"a row short",
+         [&] {
+             cover(root, {}, {1080, 1918});
+         }},
+        {"clipped",
+         [&] {
+             cover(clip, {-2, 0}, {1080, 1920});
+         }},
+    };
+    for (const auto& [name, change] : nearMisses) {
+        SCOPED_TRACE(name);
+        paper.shape = {};
+        cover(root, {}, {1080, 1920});
+        EXPECT_EQ(DrawFrame().triangles, hidden.triangles);
+        change();
+        EXPECT_EQ(DrawFrame().triangles, seenThrough);
+    }
 }
 
 TEST_F(CanvasDrawingTest, AWholeScreenSurvivesAWindowWithNoSize) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
@@ -122,12 +123,13 @@ protected:
         std::fclose(mix_);
     }
 
-    /// Whether the mix holds the level for a quarter of a second, within the next two seconds.
+    /// Whether the mix holds the level for a quarter of a second, within the next two seconds. The device takes 16-bit
+    /// samples.
     bool Hears(float level) {
         int held = 0;
-        float sample = 0;
+        std::int16_t sample = 0;
         for (int i = 0; i < 2 * AudioClip::kSampleRate && std::fread(&sample, sizeof sample, 1, mix_) == 1; ++i) {
-            held = std::abs(sample - level) < 1e-4f ? held + 1 : 0;
+            held = std::abs(sample / 32767.0f - level) < 1e-3f ? held + 1 : 0;
             if (held == AudioClip::kSampleRate / 4) return true;
         }
         return false;

@@ -20,10 +20,16 @@ constexpr float kFaintest = 0.5f / 255;
 
 class CanvasDrawing {
 public:
-    void DrawScreen(Gl::Device& device) {
+    bool GatherScreen() {
         screenList_.Reset(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -1e4f, 1e4f), Screen::Size());
         for (const Canvas* canvas : RunState<CanvasSystem>().ScreenRoots()) Gather(*canvas, 1, screenList_);
+        return screenList_.CoversScreen();
+    }
+
+    /// The last of a frame, so that the atlas may start again only once nothing gathered waits for its glyphs.
+    void DrawScreen(Gl::Device& device) {
         painter_.Paint(device, screenList_);
+        painter_.Atlas().MakeRoom();
     }
 
     void DrawWorld(Gl::Device& device, const WorldView& view) {
@@ -74,6 +80,7 @@ private:
 
 void ConnectCanvasDrawing() {
     auto& hooks = RunState<CanvasHooks>();
+    hooks.gatherScreen = [](Gl::Device& device) { return device.Own<CanvasDrawing>().GatherScreen(); };
     hooks.drawScreen = [](Gl::Device& device) { device.Own<CanvasDrawing>().DrawScreen(device); };
     hooks.drawWorld = [](Gl::Device& device, const WorldView& view) {
         device.Own<CanvasDrawing>().DrawWorld(device, view);

@@ -96,6 +96,14 @@ void SetClip(const std::optional<Rect>& clip) {
 }  // namespace
 
 CanvasPainter::CanvasPainter() {
+    // All at once, so that the driver's compiler can be let go of before the first frame draws anything.
+    const Vec2 fieldScale = Vec2(GlyphAtlas::kWidth, GlyphAtlas::kHeight) / (2.0f * GlyphAtlas::kReach);
+    for (std::size_t material = 0; material < programs_.size(); ++material) {
+        programs_[material].emplace(
+            kVertexShader, fmt::format("#define {}\n#define FIELD_SCALE vec2({}, {})\n{}", kMaterialNames[material],
+                                       fieldScale.x, fieldScale.y, kFragmentShader));
+    }
+
     glBindTexture(GL_TEXTURE_2D, glyphTexture_.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -118,7 +126,7 @@ void CanvasPainter::Paint(Gl::Device& device, const QuadList& list) {
 
     int firstIndex = 0;
     for (const QuadList::Batch& batch : list.Batches()) {
-        const Gl::Program& program = ProgramFor(batch.key.material);
+        const Gl::Program& program = *programs_[static_cast<int>(batch.key.material)];
         program.Use();
         program.Set("uToClip", list.ViewProjection());
         if (batch.key.material == Material::Glyph) glBindTexture(GL_TEXTURE_2D, glyphTexture_.Id());
@@ -129,7 +137,6 @@ void CanvasPainter::Paint(Gl::Device& device, const QuadList& list) {
         firstIndex += indexCount;
     }
     SetClip({});
-    atlas_.MakeRoom();
 }
 
 void CanvasPainter::UploadGlyphs() {
@@ -154,17 +161,6 @@ void CanvasPainter::UploadQuads(const QuadList& list) {
         for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
     }
     Gl::Fill(indexBuffer_, GL_ELEMENT_ARRAY_BUFFER, indices_, GL_STATIC_DRAW);
-}
-
-const Gl::Program& CanvasPainter::ProgramFor(Material material) {
-    std::optional<Gl::Program>& program = programs_[static_cast<int>(material)];
-    if (!program) {
-        const Vec2 fieldScale = Vec2(GlyphAtlas::kWidth, GlyphAtlas::kHeight) / (2.0f * GlyphAtlas::kReach);
-        program.emplace(kVertexShader, fmt::format("#define {}\n#define FIELD_SCALE vec2({}, {})\n{}",
-                                                   kMaterialNames[static_cast<int>(material)], fieldScale.x,
-                                                   fieldScale.y, kFragmentShader));
-    }
-    return *program;
 }
 
 }  // namespace Engine

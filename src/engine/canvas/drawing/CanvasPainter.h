@@ -17,7 +17,8 @@ class CanvasPainter {
 public:
     CanvasPainter();
 
-    /// The atlas that this painter's glyph texture mirrors.
+    /// The atlas that this painter's glyph texture mirrors. Whoever paints calls its `MakeRoom` once a frame's lists
+    /// are all painted.
     GlyphAtlas& Atlas() { return atlas_; }
 
     void Paint(Gl::Device& device, const QuadList& list);
@@ -25,7 +26,6 @@ public:
 private:
     void UploadGlyphs();
     void UploadQuads(const QuadList& list);
-    const Gl::Program& ProgramFor(QuadList::Material material);
 
     GlyphAtlas atlas_;
     Gl::TextureObject glyphTexture_;

@@ -15,7 +15,8 @@ namespace Engine {
 class Texture;
 
 /// One frame's quads, gathered into as few draw calls as their overlaps allow: an item joins an earlier batch of its
-/// kind unless it covers something that was added in between. Its memory is kept from frame to frame.
+/// kind unless it covers something that was added in between. A plain opaque quad over the whole screen drops all
+/// that came before it, since none of that would be seen. Its memory is kept from frame to frame.
 class QuadList {
 public:
     /// One shader each: a software renderer pays for every branch of a shader, taken or not.
@@ -68,10 +69,15 @@ public:
     void AddQuad(const std::array<Vertex, 4>& corners);
 
     std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+    /// Whether the quads hide every pixel under them.
+    bool CoversScreen() const { return coversScreen_; }
     const Mat4& ViewProjection() const { return viewProjection_; }
 
 private:
     Batch& BatchFor(const Key& key, const Rect& area);
+    bool IsOpaqueOverScreen(const std::array<Vertex, 4>& corners) const;
+    /// Starts the list again with the current item, which covers the screen.
+    void DropAllBefore();
 
     Mat4 viewProjection_;
     Vec2 screenSize_;
@@ -79,6 +85,7 @@ private:
     std::size_t used_ = 0;
     Batch* current_ = nullptr;
     Mat4 toWorld_;
+    bool coversScreen_ = false;
 };
 
 }  // namespace Engine

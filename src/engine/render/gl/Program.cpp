@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/errors/Error.h"
 
@@ -54,6 +55,9 @@ std::string Attach(GLuint program, GLenum stage, std::string_view source) {
     return log;
 }
 
+/// Whether the driver's compiler has been needed since it was last let go.
+bool compilerInUse = false;
+
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
@@ -61,6 +65,7 @@ Vec3 Rgb(const Color& color) {
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : id_(glCreateProgram()) {
+    compilerInUse = true;
     std::string log = Attach(id_, GL_VERTEX_SHADER, vertexSource);
     log += Attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(id_);
@@ -71,6 +76,10 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     log += InfoLog(id_, glGetProgramInfoLog);
     glDeleteProgram(id_);
     throw InvalidOperationError("A shader does not compile: " + log);
+}
+
+void Program::ReleaseCompiler() {
+    if (std::exchange(compilerInUse, false)) glReleaseShaderCompiler();
 }
 
 Program::~Program() {

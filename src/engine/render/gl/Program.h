@@ -25,6 +25,10 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    /// Lets the driver free the megabytes it keeps for compiling, if a program was built since the last call. The next
+    /// program built brings them back at a cost of milliseconds, so call it once the programs in use are built.
+    static void ReleaseCompiler();
+
     void Use() const;
 
     /// These need the program in use.

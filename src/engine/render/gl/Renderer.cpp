@@ -43,7 +43,8 @@ FrameStats Renderer::DrawToWindow() {
 }
 
 FrameStats Renderer::DrawOffScreen() {
-    offScreen_.Bind(Screen::Width(), Screen::Height());
+    // Only the world needs depth, and it has a target of its own unless it is drawn straight in.
+    offScreen_.Bind(Screen::Width(), Screen::Height(), 0, smoothing_ == EdgeSmoothing::None);
     const FrameStats stats = Draw(offScreen_.Id());
     glFinish();
     return stats;
@@ -56,11 +57,20 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glDisable(GL_DITHER);
     glActiveTexture(GL_TEXTURE0);
 
+    const CanvasHooks& hooks = RunState<CanvasHooks>();
+    bool isCovered = false;
+    if (hooks.gatherScreen) Guarded(typeid(CanvasHooks), [&] { isCovered = hooks.gatherScreen(device_); });
+    // The first frame's programs are all built by now, and the driver's compiling for the first draws will need room.
+    Program::ReleaseCompiler();
+
     std::optional<WorldView> view;
     if (const Camera* camera = Roster<Camera>::Current()) {
         const Environment* environment = Roster<Environment>::Current();
         view.emplace(environment ? camera->View(environment->sky, environment->fog) : camera->View());
         Gather(*view, environment ? environment->light : Light());
+    }
+    // Under a screen that hides it all, the world would cost the most and show nothing.
+    if (view && !isCovered) {
         DrawSmoothedWorld(*view, framebuffer);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -71,8 +81,9 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (const auto* volume = Roster<PostProcessVolume>::Current()) passes_.DrawVignette(device_, volume->vignette);
-    if (const auto& draw = RunState<CanvasHooks>().drawScreen) Guarded(typeid(CanvasHooks), [&] { draw(device_); });
+    const auto* volume = Roster<PostProcessVolume>::Current();
+    if (volume && !isCovered) passes_.DrawVignette(device_, volume->vignette);
+    if (hooks.drawScreen) Guarded(typeid(CanvasHooks), [&] { hooks.drawScreen(device_); });
     if (view && !Application::IsPaused()) meshes_.Draw(device_, queue_, Pass::Overlay);
 
     return {device_.DrawCalls(), device_.Triangles(), view ? static_cast<int>(queue_.Instances().size()) : 0};
@@ -91,11 +102,19 @@ void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
     const int height = Screen::Height();
     switch (smoothing_) {
         case EdgeSmoothing::None:
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            if (framebuffer != 0) {
+                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+                DrawWorld(view);
+                break;
+            }
+            // The window has no depth buffer.
+            world_.Bind(width, height, 0, true);
             DrawWorld(view);
+            Copy(world_, framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             break;
         case EdgeSmoothing::Filter:
-            world_.Bind(width, height);
+            world_.Bind(width, height, 0, true);
             DrawWorld(view);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glDisable(GL_DEPTH_TEST);
@@ -104,8 +123,8 @@ void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
             passes_.DrawFiltered(device_, Screen::Size());
             break;
         case EdgeSmoothing::Multisample:
-            world_.Bind(width, height);
-            multisampled_.Bind(width, height, kSamples);
+            world_.Bind(width, height, 0, false);
+            multisampled_.Bind(width, height, kSamples, true);
             DrawWorld(view);
             // Samples resolve only into their own format, which a window's need not be.
             Copy(multisampled_, world_.Id());

@@ -4,20 +4,22 @@
 
 namespace Engine::Gl {
 
-void Target::Bind(int width, int height, int samples) {
+void Target::Bind(int width, int height, int samples, bool hasDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
-    if (width == width_ && height == height_ && samples == sampleCount_) return;
+    if (width == width_ && height == height_ && samples == sampleCount_ && hasDepth == hasDepth_) return;
     width_ = width;
     height_ = height;
     sampleCount_ = samples;
+    hasDepth_ = hasDepth;
 
-    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
+    // A buffer of no pixels holds no memory.
+    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment, bool used) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, used ? width : 0, used ? height : 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, used ? buffer.Id() : 0);
     };
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    if (samples > 0) return attach(samples_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, hasDepth);
+    if (samples > 0) return attach(samples_, GL_RGBA8, GL_COLOR_ATTACHMENT0, true);
 
     glBindTexture(GL_TEXTURE_2D, TextureId());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

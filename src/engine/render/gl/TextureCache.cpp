@@ -13,6 +13,8 @@ namespace {
 constexpr int kNotVector = std::numeric_limits<int>::min();
 constexpr float kStepsPerDoubling = 2;
 constexpr int kFramesKeptUnused = 1800;
+/// Enough rows of a picture to upload in one call.
+constexpr std::size_t kStripBytes = 64 << 10;
 
 /// Rounds up, so that an SVG is only ever shrunk, and by too little to shimmer; a tween passes through few steps.
 int StepFor(float scale) {
@@ -71,14 +73,20 @@ void TextureCache::Upload(Copy& copy, const Bitmap& pixels, Texture::Rows rows) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     copy.hasMipmaps = false;
 
-    const std::uint8_t* first = pixels.Row(rows.first).data();
-    premultiplied_.assign(first, first + (rows.end - rows.first) * pixels.Row(0).size());
-    for (std::uint8_t *pixel = premultiplied_.data(), *end = pixel + premultiplied_.size(); pixel != end; pixel += 4) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    // In strips, so that the buffer stays small whatever the size of the picture.
+    const std::size_t rowBytes = pixels.Row(0).size();
+    const int strip = std::max(1, static_cast<int>(kStripBytes / rowBytes));
+    for (int top = rows.first; top < rows.end; top += strip) {
+        const int height = std::min(strip, rows.end - top);
+        const std::uint8_t* first = pixels.Row(top).data();
+        premultiplied_.assign(first, first + height * rowBytes);
+        for (std::uint8_t *pixel = premultiplied_.data(), *end = pixel + premultiplied_.size(); pixel != end;
+             pixel += 4) {
+            if (pixel[3] == 255) continue;
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, copy.width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied_.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, copy.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied_.data());
 }
 
 void TextureCache::Sweep() {
