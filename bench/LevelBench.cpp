@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/render/Frame.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "rewards/sdk/Tovarin.h"
@@ -27,6 +28,8 @@ using namespace Engine;
 
 constexpr double kFrameBudget = 1000 * TestRun::kFrame;
 constexpr int kMostDrawCalls = 60;
+/// Before the kick, when only the kick is timed.
+constexpr int kRunUpStride = 4;
 
 /// On the wall clock: the software renderer draws on several threads.
 template <class Work>
@@ -53,6 +56,8 @@ public:
         std::vector<double> whole;
         std::vector<double> withoutDrawing;
         int drawCalls = 0;
+        /// In game time.
+        double kickedAt = 0;
     };
 
     ShippedGame() {
@@ -75,8 +80,9 @@ public:
         Refresh();
     }
 
-    /// Draws and times one frame in every `stride`. A run that is lost is begun again; the frames of all count.
-    Timings Play(int number, int stride = 1) {
+    /// Draws and times one frame in every `stride`, or only from the kick on. A run that is lost is begun again; the
+    /// frames of all count.
+    Timings Play(int number, int stride = 1, bool fromKick = false) {
         Timings timings;
         Driver driver;
         Load(number);
@@ -84,6 +90,12 @@ public:
             if (level->IsLose()) Load(number);
             driver.Act();
             const double step = Elapsed([&] { Frames(); });
+            if (fromKick && !finish->IsFinish()) {
+                // Untimed, so that the first timed frames draw what was drawn before.
+                if (frame % kRunUpStride == 0) DrawFrame();
+                continue;
+            }
+            if (fromKick && timings.whole.empty()) timings.kickedAt = Time::Now();
             if (frame % stride != 0) continue;
             const double drawing =
                 Elapsed([&] { timings.drawCalls = std::max(timings.drawCalls, DrawFrame().drawCalls); });
@@ -112,6 +124,21 @@ void PlayLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(PlayLevel)->Arg(1)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The frames from the kick to the result, drawn, and the game time that the kicked tower takes to rest. The argument
+/// is the level.
+void KickOfLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        ShippedGame game;
+        const ShippedGame::Timings timings = game.Play(static_cast<int>(state.range(0)), 1, true);
+        state.counters["blocks"] = game.StackSize();
+        state.counters["rest s"] = Time::Now() - timings.kickedAt;
+        state.counters["median ms"] = Percentile(timings.whole, 50);
+        state.counters["p99 ms"] = Percentile(timings.whole, 99);
+        state.counters["undrawn p99 share"] = Percentile(timings.withoutDrawing, 99) / kFrameBudget;
+    }
+}
+BENCHMARK(KickOfLevel)->Arg(10)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 void LateLevelOverFirst(benchmark::State& state) {
     constexpr int kStride = 7;

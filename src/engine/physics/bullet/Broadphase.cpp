@@ -80,10 +80,10 @@ bool Broadphase::Review(btBroadphasePair& pair, std::vector<Contact>& begun) {
     if (!a.Resists(b)) {
         pairs_.cleanOverlappingPair(pair, &dispatcher_);
     } else {
-        // Simulated bodies wake one another through Bullet's islands; nothing else is part of those.
+        // Simulated bodies wake one another as the simulation settles them; what is not simulated, here.
         const auto disturbs = [](const Proxy& p) { return p.isRemoved || (p.justMoved && !p.isSimulated); };
-        if (disturbs(a)) b.body.activate();
-        if (disturbs(b)) a.body.activate();
+        if (disturbs(a)) b.Wake();
+        if (disturbs(b)) a.Wake();
     }
     if (isBroken || !a.Meets(b) || !Intersect(a.leaf->volume, b.leaf->volume)) return false;
 
@@ -91,6 +91,12 @@ bool Broadphase::Review(btBroadphasePair& pair, std::vector<Contact>& begun) {
     const bool touched = touches;
     touches = a.Touches(b, touched ? Proxy::kSkin : Proxy::kSkin / 10);
     if (touches && !touched) begun.push_back({&a, &b});
+    // A sleeping body may have lost what it lay on, which then moves away faster than a body at rest jitters.
+    if (touched && !touches) {
+        constexpr float kLeavingShare = 0.5f;
+        if (!a.IsAwake() && b.Stirs(a, kLeavingShare)) a.Wake();
+        if (!b.IsAwake() && a.Stirs(b, kLeavingShare)) b.Wake();
+    }
     return true;
 }
 
