@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <vector>
@@ -39,6 +40,12 @@ double Elapsed(const Work& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Mean(const std::vector<double>& values) {
     return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
@@ -53,7 +60,9 @@ class ShippedGame : public TestRun, public LevelView {
 public:
     /// Of each frame, in milliseconds, from the first tap to the kick's result.
     struct Timings {
+        /// On the wall clock.
         std::vector<double> whole;
+        /// The main thread's processor time.
         std::vector<double> withoutDrawing;
         int drawCalls = 0;
         /// In game time.
@@ -89,7 +98,10 @@ public:
         for (int frame = 0; !finish->IsFinishDone(); ++frame) {
             if (level->IsLose()) Load(number);
             driver.Act();
+            // What the game asks of the processor, which other programs on the machine don't stretch.
+            const double startedWork = ThreadMilliseconds();
             const double step = Elapsed([&] { Frames(); });
+            const double work = ThreadMilliseconds() - startedWork;
             if (fromKick && !finish->IsFinish()) {
                 // Untimed, so that the first timed frames draw what was drawn before.
                 if (frame % kRunUpStride == 0) DrawFrame();
@@ -99,7 +111,7 @@ public:
             if (frame % stride != 0) continue;
             const double drawing =
                 Elapsed([&] { timings.drawCalls = std::max(timings.drawCalls, DrawFrame().drawCalls); });
-            timings.withoutDrawing.push_back(step);
+            timings.withoutDrawing.push_back(work);
             timings.whole.push_back(step + drawing);
         }
         return timings;

@@ -93,6 +93,8 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     bool everMoved = false;
     bool justMoved = false;
+    /// It has been entered anew, and must find its partners again.
+    bool seeksPairs = false;
     bool isRemoved = false;
 };
 

@@ -125,7 +125,7 @@ std::span<const Contact> Simulation::Step(float seconds) {
     for (Proxy* proxy : simulated_) {
         if (!proxy->IsAwake()) continue;
         StopAtStillSolids(*proxy);
-        broadphase_.Move(*proxy);
+        broadphase_.Follow(*proxy);
         proxy->mayFallAsleep = proxy->isSettled = proxy->IsSettled() || proxy->Pose().getOrigin().y() < kAbyss;
     }
     Settle();
