@@ -16,6 +16,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "game/road/Block.h"
 #include "rewards/sdk/Tovarin.h"
 #include "sandbox/web/SandboxTransport.h"
 #include "support/Driver.h"
@@ -135,7 +136,7 @@ void PlayLevel(benchmark::State& state) {
         if (timings.drawCalls > kMostDrawCalls) state.SkipWithError("A frame takes too many draw calls");
     }
 }
-BENCHMARK(PlayLevel)->Arg(1)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(PlayLevel)->Arg(1)->Arg(10)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// The frames from the kick to the result, drawn, and the game time that the kicked tower takes to rest. The argument
 /// is the level.
@@ -145,6 +146,9 @@ void KickOfLevel(benchmark::State& state) {
         const ShippedGame::Timings timings = game.Play(static_cast<int>(state.range(0)), 1, true);
         state.counters["blocks"] = game.StackSize();
         state.counters["rest s"] = Time::Now() - timings.kickedAt;
+        // The outcome, which must not depend on how cheaply the blocks came to rest.
+        state.counters["multiplier"] = game.finish->MaxFinishScore();
+        state.counters["lead x"] = game.finish->LeadBlock()->GetTransform().Position().x;
         state.counters["median ms"] = Percentile(timings.whole, 50);
         state.counters["p99 ms"] = Percentile(timings.whole, 99);
         state.counters["undrawn p99 share"] = Percentile(timings.withoutDrawing, 99) / kFrameBudget;
