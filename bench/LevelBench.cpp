@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/render/Frame.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "game/road/Block.h"
 #include "rewards/sdk/Tovarin.h"
 #include "sandbox/web/SandboxTransport.h"
 #include "support/Driver.h"
@@ -27,6 +30,8 @@ using namespace Engine;
 
 constexpr double kFrameBudget = 1000 * TestRun::kFrame;
 constexpr int kMostDrawCalls = 60;
+/// Before the kick, when only the kick is timed.
+constexpr int kRunUpStride = 4;
 
 /// On the wall clock: the software renderer draws on several threads.
 template <class Work>
@@ -34,6 +39,12 @@ double Elapsed(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Mean(const std::vector<double>& values) {
@@ -50,9 +61,13 @@ class ShippedGame : public TestRun, public LevelView {
 public:
     /// Of each frame, in milliseconds, from the first tap to the kick's result.
     struct Timings {
+        /// On the wall clock.
         std::vector<double> whole;
+        /// The main thread's processor time.
         std::vector<double> withoutDrawing;
         int drawCalls = 0;
+        /// In game time.
+        double kickedAt = 0;
     };
 
     ShippedGame() {
@@ -75,19 +90,29 @@ public:
         Refresh();
     }
 
-    /// Draws and times one frame in every `stride`. A run that is lost is begun again; the frames of all count.
-    Timings Play(int number, int stride = 1) {
+    /// Draws and times one frame in every `stride`, or only from the kick on. A run that is lost is begun again; the
+    /// frames of all count.
+    Timings Play(int number, int stride = 1, bool fromKick = false) {
         Timings timings;
         Driver driver;
         Load(number);
         for (int frame = 0; !finish->IsFinishDone(); ++frame) {
             if (level->IsLose()) Load(number);
             driver.Act();
+            // What the game asks of the processor, which other programs on the machine don't stretch.
+            const double startedWork = ThreadMilliseconds();
             const double step = Elapsed([&] { Frames(); });
+            const double work = ThreadMilliseconds() - startedWork;
+            if (fromKick && !finish->IsFinish()) {
+                // Untimed, so that the first timed frames draw what was drawn before.
+                if (frame % kRunUpStride == 0) DrawFrame();
+                continue;
+            }
+            if (fromKick && timings.whole.empty()) timings.kickedAt = Time::Now();
             if (frame % stride != 0) continue;
             const double drawing =
                 Elapsed([&] { timings.drawCalls = std::max(timings.drawCalls, DrawFrame().drawCalls); });
-            timings.withoutDrawing.push_back(step);
+            timings.withoutDrawing.push_back(work);
             timings.whole.push_back(step + drawing);
         }
         return timings;
@@ -111,7 +136,25 @@ void PlayLevel(benchmark::State& state) {
         if (timings.drawCalls > kMostDrawCalls) state.SkipWithError("A frame takes too many draw calls");
     }
 }
-BENCHMARK(PlayLevel)->Arg(1)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(PlayLevel)->Arg(1)->Arg(10)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The frames from the kick to the result, drawn, and the game time that the kicked tower takes to rest. The argument
+/// is the level.
+void KickOfLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        ShippedGame game;
+        const ShippedGame::Timings timings = game.Play(static_cast<int>(state.range(0)), 1, true);
+        state.counters["blocks"] = game.StackSize();
+        state.counters["rest s"] = Time::Now() - timings.kickedAt;
+        // The outcome, which must not depend on how cheaply the blocks came to rest.
+        state.counters["multiplier"] = game.finish->MaxFinishScore();
+        state.counters["lead x"] = game.finish->LeadBlock()->GetTransform().Position().x;
+        state.counters["median ms"] = Percentile(timings.whole, 50);
+        state.counters["p99 ms"] = Percentile(timings.whole, 99);
+        state.counters["undrawn p99 share"] = Percentile(timings.withoutDrawing, 99) / kFrameBudget;
+    }
+}
+BENCHMARK(KickOfLevel)->Arg(10)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 void LateLevelOverFirst(benchmark::State& state) {
     constexpr int kStride = 7;

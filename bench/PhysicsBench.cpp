@@ -48,6 +48,8 @@ BENCHMARK(StillBodies)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// A tower of 300 among 1,500 still blocks, from building to rest. The argument is the kick's force.
 void KickedTower(benchmark::State& state) {
+    // In game time: the player waits this long for the result.
+    constexpr double kMostRestSeconds = 5;
     for (auto _ : state) {
         TestRun run;
         std::optional<BlockTower> tower;
@@ -72,6 +74,7 @@ void KickedTower(benchmark::State& state) {
         state.counters["rest s"] = static_cast<double>(frames.size()) * TestRun::kFrame;
         state.counters["median frame ms"] = frames[frames.size() / 2];
         state.counters["p99 frame ms"] = frames[frames.size() * 99 / 100];
+        if (frames.size() * TestRun::kFrame > kMostRestSeconds) state.SkipWithError("A kicked tower rests too late");
     }
 }
 BENCHMARK(KickedTower)->Arg(2)->Arg(5)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -13,8 +13,9 @@ struct BodySettings {
     /// The share of its speed, and of its spin, that the body loses to the air in a second.
     float linearDamping = 0.2f;
     float angularDamping = 0.8f;
-    /// Bodies that touch fall asleep together, once each has been slower than `sleepSpeed` (m/s) and `sleepSpin`
-    /// (rad/s) for `sleepDelay` seconds.
+    /// A body falls asleep once it, and each body that touches it, has been slower than `sleepSpeed` (m/s) and
+    /// `sleepSpin` (rad/s) for `sleepDelay` seconds. Asleep, it holds still until a body that touches it moves faster
+    /// than that or moves away from it, so that a large pile comes to rest a body at a time.
     float sleepSpeed = 1;
     float sleepSpin = 4;
     float sleepDelay = 0.3f;

@@ -23,8 +23,8 @@ void PhysicsBody::AddVelocity(Vec3 change) {
     if (!collider || !collider->proxy_ || !std::isfinite(glm::length(change))) return;
     collider->Sync();
     if (!collider->proxy_->isSimulated) return;
+    collider->proxy_->Wake();
     collider->proxy_->body.setLinearVelocity(ToBullet(Velocity() + change));
-    collider->proxy_->body.activate();
 }
 
 void PhysicsBody::OnEnable() {

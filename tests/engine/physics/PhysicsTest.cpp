@@ -126,14 +126,19 @@ TEST_F(PhysicsTest, ABodyLandsSleepsAndWakesWhenItsFloorGoes) {
         Feeler& floor = Add("floor", {0, -0.5f, 0}, {9, 1, 9});
         Feeler& thing = Add("thing", {0, 2, 0}, Vec3(0.5f), false, shape);
         const PhysicsBody& body = Drop(thing);
+        // Sleeps on the thing, which alone meets the floor, and must not be left hanging when that falls.
+        Feeler& lid = Add("lid", {0, 3, 0}, {0.5f, 0.1f, 0.5f});
+        const PhysicsBody& lidBody = Drop(lid);
         Seconds(2);
         EXPECT_EQ(body.Speed(), 0);
+        EXPECT_EQ(lidBody.Speed(), 0);
         EXPECT_NEAR(thing.GetTransform().Position().y, 0.25f, 0.04f);
-        EXPECT_THAT(thing.felt, ElementsAre("hit floor"));
+        EXPECT_THAT(thing.felt, ElementsAre("hit floor", "hit lid"));
 
         Destroy(floor.Owner());
         Seconds(1);
         EXPECT_LT(thing.GetTransform().Position().y, -3);
+        EXPECT_LT(lid.GetTransform().Position().y, -3);
     }
 }
 
@@ -186,7 +191,7 @@ TEST_F(PhysicsTest, AKickedTowerRestsWithinSecondsAndNothingSinksIntoTheRoad) {
         Restart();
         const Testing::BlockTower tower(blocks, 0);
         tower.Kick(force);
-        EXPECT_TRUE(RunUntil([&] { return tower.IsAtRest(); }, 7)) << blocks << " blocks, force " << force;
+        EXPECT_TRUE(RunUntil([&] { return tower.IsAtRest(); }, 5)) << blocks << " blocks, force " << force;
         for (const PhysicsBody* block : tower.blocks) {
             const float height = block->GetTransform().Position().y;
             EXPECT_TRUE(height > 0 || height < -5) << height;

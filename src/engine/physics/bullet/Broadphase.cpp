@@ -23,16 +23,37 @@ void Broadphase::Query(const Tree& tree, const btDbvtVolume& volume, const Visit
 }
 
 void Broadphase::Insert(Proxy& proxy) {
+    Enter(proxy, proxy.Bounds());
+}
+
+void Broadphase::Enter(Proxy& proxy, const btDbvtVolume& volume) {
     Tree& tree = TreeOf(proxy);
-    proxy.leaf = tree.nodes.insert(proxy.Bounds(), &proxy);
+    proxy.leaf = tree.nodes.insert(volume, &proxy);
     ++tree.insertions;
 }
 
 void Broadphase::Move(Proxy& proxy) {
+    MoveTo(proxy, proxy.Bounds());
+}
+
+void Broadphase::MoveTo(Proxy& proxy, const btDbvtVolume& volume) {
     TreeOf(proxy).nodes.remove(proxy.leaf);
     proxy.everMoved = true;
-    Insert(proxy);
+    Enter(proxy, volume);
+    proxy.seeksPairs = true;
     if (!std::exchange(proxy.justMoved, true)) moved_.push_back(&proxy);
+}
+
+void Broadphase::Follow(Proxy& proxy) {
+    btDbvtVolume bounds = proxy.Bounds();
+    if (proxy.everMoved && proxy.leaf->volume.Contain(bounds)) {
+        // Its partners are those it had: only whether it touches them may have changed.
+        if (!std::exchange(proxy.justMoved, true)) moved_.push_back(&proxy);
+        return;
+    }
+    // Room for a body that shivers in a pile, so that it need not be entered anew at every step.
+    bounds.Expand(btVector3(Proxy::kSkin, Proxy::kSkin, Proxy::kSkin));
+    MoveTo(proxy, bounds);
 }
 
 void Broadphase::Remove(Proxy& proxy) {
@@ -50,9 +71,9 @@ void Broadphase::Update(std::vector<Contact>& begun) {
     moving_.BalanceAfter(moving_.nodes.m_leaves * 16);
 
     for (Proxy* proxy : moved_) {
-        if (proxy->isRemoved) continue;
+        if (proxy->isRemoved || !proxy->seeksPairs) continue;
         const auto pairUp = [&](Proxy& other) {
-            const bool isOthersTurn = other.justMoved && other.handle.m_uniqueId <= proxy->handle.m_uniqueId;
+            const bool isOthersTurn = other.seeksPairs && other.handle.m_uniqueId <= proxy->handle.m_uniqueId;
             if (!isOthersTurn && proxy->Meets(other)) pairs_.addOverlappingPair(&proxy->handle, &other.handle);
         };
         Query(still_, proxy->leaf->volume, pairUp);
@@ -66,7 +87,7 @@ void Broadphase::Update(std::vector<Contact>& begun) {
             pairs_.removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, &dispatcher_);
     }
 
-    for (Proxy* proxy : moved_) proxy->justMoved = false;
+    for (Proxy* proxy : moved_) proxy->justMoved = proxy->seeksPairs = false;
     moved_.clear();
     hasRemovals_ = false;
 }
@@ -80,10 +101,10 @@ bool Broadphase::Review(btBroadphasePair& pair, std::vector<Contact>& begun) {
     if (!a.Resists(b)) {
         pairs_.cleanOverlappingPair(pair, &dispatcher_);
     } else {
-        // Simulated bodies wake one another through Bullet's islands; nothing else is part of those.
+        // Simulated bodies wake one another as the simulation settles them; what is not simulated, here.
         const auto disturbs = [](const Proxy& p) { return p.isRemoved || (p.justMoved && !p.isSimulated); };
-        if (disturbs(a)) b.body.activate();
-        if (disturbs(b)) a.body.activate();
+        if (disturbs(a)) b.Wake();
+        if (disturbs(b)) a.Wake();
     }
     if (isBroken || !a.Meets(b) || !Intersect(a.leaf->volume, b.leaf->volume)) return false;
 
@@ -91,6 +112,12 @@ bool Broadphase::Review(btBroadphasePair& pair, std::vector<Contact>& begun) {
     const bool touched = touches;
     touches = a.Touches(b, touched ? Proxy::kSkin : Proxy::kSkin / 10);
     if (touches && !touched) begun.push_back({&a, &b});
+    // A sleeping body may have lost what it lay on, which then moves away faster than a body at rest jitters.
+    if (touched && !touches) {
+        constexpr float kLeavingShare = 0.5f;
+        if (!a.IsAwake() && b.Stirs(a, kLeavingShare)) a.Wake();
+        if (!b.IsAwake() && a.Stirs(b, kLeavingShare)) b.Wake();
+    }
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     /// Enters the proxy where it stands. That alone makes no pairs.
     void Insert(Proxy& proxy);
     void Move(Proxy& proxy);
+    /// The same for a simulated proxy, which keeps its place in the tree while it stays near.
+    void Follow(Proxy& proxy);
     /// The proxy must live until the next `Update` has dropped its pairs.
     void Remove(Proxy& proxy);
 
@@ -47,6 +49,8 @@ private:
     };
 
     Tree& TreeOf(const Proxy& proxy) { return proxy.everMoved ? moving_ : still_; }
+    void Enter(Proxy& proxy, const btDbvtVolume& volume);
+    void MoveTo(Proxy& proxy, const btDbvtVolume& volume);
     template <class Visit>
     void Query(const Tree& tree, const btDbvtVolume& volume, const Visit& visit);
     /// False when the pair has ended.

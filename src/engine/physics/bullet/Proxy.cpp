@@ -57,6 +57,31 @@ void Proxy::MakeSimulated(const BodySettings& newSettings) {
     body.activate();
 }
 
+bool Proxy::Stirs(const Proxy& sleeper, float share) const {
+    const auto above = [share](const btVector3& velocity, float threshold) {
+        return velocity.length2() > threshold * threshold * share * share;
+    };
+    return IsAwake() && (above(body.getLinearVelocity(), sleeper.settings.sleepSpeed) ||
+                         above(body.getAngularVelocity(), sleeper.settings.sleepSpin));
+}
+
+void Proxy::Sleep() {
+    const btVector3 zero(0, 0, 0);
+    body.setMassProps(0, zero);
+    body.updateInertiaTensor();
+    body.setLinearVelocity(zero);
+    body.setAngularVelocity(zero);
+    body.forceActivationState(ISLAND_SLEEPING);
+}
+
+void Proxy::Wake() {
+    if (isSimulated && !body.isActive()) {
+        MakeSimulated(settings);
+    } else {
+        body.activate();
+    }
+}
+
 void Proxy::MakeKinematic() {
     const btVector3 zero(0, 0, 0);
     isSimulated = false;

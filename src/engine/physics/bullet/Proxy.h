@@ -37,11 +37,20 @@ struct Proxy {
 
     const btTransform& Pose() const { return body.getWorldTransform(); }
     bool IsAwake() const { return isSimulated && body.isActive(); }
+    /// Whether it has been slower than its settings' thresholds for their delay.
+    bool IsSettled() const { return body.getDeactivationTime() >= settings.sleepDelay; }
+    /// Whether it moves faster than `share` of what a sleeping body that it touches may, and so wakes that.
+    bool Stirs(const Proxy& sleeper, float share = 1) const;
 
     /// A sphere takes the largest of the three. False when the size stays as it was.
     bool Resize(const Vec3& half);
     void MakeSimulated(const BodySettings& newSettings);
     void MakeKinematic();
+    /// A sleeping simulated body is held where it is, as Bullet holds a fixed one: it takes no part in its neighbours'
+    /// islands, so that a pile sleeps a body at a time instead of all at once.
+    void Sleep();
+    /// Sets a sleeping body moving again; an awake one begins its wait for sleep anew.
+    void Wake();
 
     /// The axis-aligned box around the shape and its skin.
     btDbvtVolume Bounds() const;
@@ -73,6 +82,9 @@ struct Proxy {
     std::uint32_t layers = 1;
     std::uint32_t meets = ~0u;
     bool isSimulated = false;
+    /// Within a step: whether it has settled, and whether all that touches it has too.
+    bool isSettled = false;
+    bool mayFallAsleep = false;
 
     /// None once the collider has let go of it.
     Collider* owner = nullptr;
@@ -81,6 +93,8 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     bool everMoved = false;
     bool justMoved = false;
+    /// It has been entered anew, and must find its partners again.
+    bool seeksPairs = false;
     bool isRemoved = false;
 };
 

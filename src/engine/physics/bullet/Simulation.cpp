@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/Simulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
@@ -92,7 +93,7 @@ void Simulation::SetLayers(Proxy& proxy, std::uint32_t layers, std::uint32_t mee
     proxy.meets = meets;
     if (!proxy.leaf) return;
     broadphase_.Move(proxy);
-    proxy.body.activate();
+    proxy.Wake();
 }
 
 void Simulation::Simulate(Proxy& proxy, const BodySettings& settings) {
@@ -123,15 +124,38 @@ std::span<const Contact> Simulation::Step(float seconds) {
     dynamics_->stepSimulation(seconds, 0);
     for (Proxy* proxy : simulated_) {
         if (!proxy->IsAwake()) continue;
-        btRigidBody& body = proxy->body;
-        // Bullet has one delay for all bodies, so a body whose own has passed is moved past that one.
-        if (body.getDeactivationTime() >= proxy->settings.sleepDelay) body.setDeactivationTime(gDeactivationTime);
-        if (proxy->Pose().getOrigin().y() < kAbyss) body.forceActivationState(ISLAND_SLEEPING);
         StopAtStillSolids(*proxy);
-        broadphase_.Move(*proxy);
+        broadphase_.Follow(*proxy);
+        proxy->mayFallAsleep = proxy->isSettled = proxy->IsSettled() || proxy->Pose().getOrigin().y() < kAbyss;
     }
+    Settle();
     broadphase_.Update(contacts_);
     return contacts_;
+}
+
+/// A settled body falls asleep once all that touches it has settled too, and a sleeping one wakes when something that
+/// touches it moves: it may be hit, or lose what it lies on.
+void Simulation::Settle() {
+    btDispatcher& dispatcher = dynamics_->dispatcher;
+    const auto pairOf = [&](int i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        return std::pair{static_cast<Proxy*>(manifold.getBody0()->getUserPointer()),
+                         static_cast<Proxy*>(manifold.getBody1()->getUserPointer())};
+    };
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        auto [a, b] = pairOf(i);
+        if (!a->IsAwake() || !b->IsAwake()) continue;
+        a->mayFallAsleep &= b->isSettled;
+        b->mayFallAsleep &= a->isSettled;
+    }
+    for (Proxy* proxy : simulated_) {
+        if (proxy->IsAwake() && std::exchange(proxy->mayFallAsleep, false)) proxy->Sleep();
+    }
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        auto [a, b] = pairOf(i);
+        if (!a->IsAwake() && b->Stirs(*a)) a->Wake();
+        if (!b->IsAwake() && a->Stirs(*b)) b->Wake();
+    }
 }
 
 /// Bullet only looks at where a step ends. By then a fast body may be through a wall, or one under a pile be pressed

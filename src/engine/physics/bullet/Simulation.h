@@ -38,6 +38,7 @@ private:
     class Dynamics;
 
     void StopAtStillSolids(Proxy& proxy);
+    void Settle();
 
     std::unique_ptr<Dynamics> dynamics_;
     Broadphase broadphase_;
