@@ -71,6 +71,9 @@ void Proxy::Sleep() {
     body.updateInertiaTensor();
     body.setLinearVelocity(zero);
     body.setAngularVelocity(zero);
+    // Out of Bullet's world, so no step renumbers it: its contacts go to the islands of the bodies it touches.
+    body.setIslandTag(-1);
+    body.setCompanionId(-1);
     body.forceActivationState(ISLAND_SLEEPING);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/Simulation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <LinearMath/btAabbUtil2.h>
@@ -44,13 +45,15 @@ public:
         getSolverInfo().m_numIterations = kSolverIterations;
     }
 
-    void Add(btRigidBody& body) {
-        m_collisionObjects.push_back(&body);
-        m_nonStaticRigidBodies.push_back(&body);
-    }
-    void Remove(btRigidBody& body) {
-        m_collisionObjects.remove(&body);
-        m_nonStaticRigidBodies.remove(&body);
+    /// Hands Bullet the awake bodies alone: a sleeping one is held like a fixed one, which Bullet meets only as a
+    /// partner in a pair, so that a pile at rest costs its steps nothing.
+    void Gather(std::span<Proxy* const> awake) {
+        m_collisionObjects.resize(0);
+        m_nonStaticRigidBodies.resize(0);
+        for (Proxy* proxy : awake) {
+            m_collisionObjects.push_back(&proxy->body);
+            m_nonStaticRigidBodies.push_back(&proxy->body);
+        }
     }
 
     void updateAabbs() override {}
@@ -101,7 +104,6 @@ void Simulation::Simulate(Proxy& proxy, const BodySettings& settings) {
     proxy.MakeSimulated(settings);
     proxy.body.setGravity({0, -kGravity, 0});
     proxy.previousPose = proxy.Pose();
-    dynamics_->Add(proxy.body);
     simulated_.push_back(&proxy);
     broadphase_.Move(proxy);
 }
@@ -109,8 +111,9 @@ void Simulation::Simulate(Proxy& proxy, const BodySettings& settings) {
 void Simulation::StopSimulating(Proxy& proxy) {
     if (!proxy.isSimulated) return;
     proxy.MakeKinematic();
-    dynamics_->Remove(proxy.body);
     std::erase(simulated_, &proxy);
+    std::erase(awake_, &proxy);
+    dynamics_->Gather(awake_);
     broadphase_.Move(proxy);
 }
 
@@ -118,12 +121,15 @@ std::span<const Contact> Simulation::Step(float seconds) {
     contacts_.clear();
     broadphase_.Update(contacts_);
     retired_.clear();
-    for (Proxy* proxy : simulated_) proxy->previousPose = proxy->Pose();
-    if (std::ranges::none_of(simulated_, &Proxy::IsAwake)) return contacts_;
+    // Only what was awake in the last step can have moved since it began.
+    for (Proxy* proxy : awake_) proxy->previousPose = proxy->Pose();
+    awake_.clear();
+    std::ranges::copy_if(simulated_, std::back_inserter(awake_), &Proxy::IsAwake);
+    dynamics_->Gather(awake_);
+    if (awake_.empty()) return contacts_;
 
     dynamics_->stepSimulation(seconds, 0);
-    for (Proxy* proxy : simulated_) {
-        if (!proxy->IsAwake()) continue;
+    for (Proxy* proxy : awake_) {
         StopAtStillSolids(*proxy);
         broadphase_.Follow(*proxy);
         proxy->mayFallAsleep = proxy->isSettled = proxy->IsSettled() || proxy->Pose().getOrigin().y() < kAbyss;
@@ -148,8 +154,8 @@ void Simulation::Settle() {
         a->mayFallAsleep &= b->isSettled;
         b->mayFallAsleep &= a->isSettled;
     }
-    for (Proxy* proxy : simulated_) {
-        if (proxy->IsAwake() && std::exchange(proxy->mayFallAsleep, false)) proxy->Sleep();
+    for (Proxy* proxy : awake_) {
+        if (std::exchange(proxy->mayFallAsleep, false)) proxy->Sleep();
     }
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         auto [a, b] = pairOf(i);

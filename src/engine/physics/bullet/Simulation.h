@@ -11,7 +11,7 @@
 namespace Engine {
 
 /// The simulation, which knows nothing of the scene. Bullet walks all the bodies it has in every step, so it is given
-/// the simulated ones alone; the others reach it only as their partners in a pair.
+/// the awake simulated ones alone; the others reach it only as their partners in a pair.
 class Simulation {
 public:
     Simulation();
@@ -43,6 +43,8 @@ private:
     std::unique_ptr<Dynamics> dynamics_;
     Broadphase broadphase_;
     std::vector<Proxy*> simulated_;
+    /// Those that were awake when the last step began, in the order of `simulated_`.
+    std::vector<Proxy*> awake_;
     std::vector<std::unique_ptr<Proxy>> retired_;
     std::vector<Contact> contacts_;
     int nextId_ = 1;
