@@ -142,14 +142,15 @@ std::span<const Contact> Simulation::Step(float seconds) {
 /// A settled body falls asleep once all that touches it has settled too, and a sleeping one wakes when something that
 /// touches it moves: it may be hit, or lose what it lies on.
 void Simulation::Settle() {
+    // Most of a resting pile's contacts join two sleepers, which neither pass needs, so the first keeps the others.
+    restless_.clear();
     btDispatcher& dispatcher = dynamics_->dispatcher;
-    const auto pairOf = [&](int i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        return std::pair{static_cast<Proxy*>(manifold.getBody0()->getUserPointer()),
-                         static_cast<Proxy*>(manifold.getBody1()->getUserPointer())};
-    };
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        auto [a, b] = pairOf(i);
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        Proxy* a = static_cast<Proxy*>(manifold.getBody0()->getUserPointer());
+        Proxy* b = static_cast<Proxy*>(manifold.getBody1()->getUserPointer());
+        if (!a->IsAwake() && !b->IsAwake()) continue;
+        restless_.emplace_back(a, b);
         if (!a->IsAwake() || !b->IsAwake()) continue;
         a->mayFallAsleep &= b->isSettled;
         b->mayFallAsleep &= a->isSettled;
@@ -157,8 +158,7 @@ void Simulation::Settle() {
     for (Proxy* proxy : awake_) {
         if (std::exchange(proxy->mayFallAsleep, false)) proxy->Sleep();
     }
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        auto [a, b] = pairOf(i);
+    for (auto [a, b] : restless_) {
         if (!a->IsAwake() && b->Stirs(*a)) a->Wake();
         if (!b->IsAwake() && a->Stirs(*b)) b->Wake();
     }

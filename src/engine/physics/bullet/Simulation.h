@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/bullet/Broadphase.h"
@@ -45,6 +46,8 @@ private:
     std::vector<Proxy*> simulated_;
     /// Those that were awake when the last step began, in the order of `simulated_`.
     std::vector<Proxy*> awake_;
+    /// The touching pairs of the step being settled that have an awake side.
+    std::vector<std::pair<Proxy*, Proxy*>> restless_;
     std::vector<std::unique_ptr<Proxy>> retired_;
     std::vector<Contact> contacts_;
     int nextId_ = 1;
