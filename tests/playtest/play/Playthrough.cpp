@@ -34,6 +34,7 @@ Playthrough::Playthrough(PlayOptions options)
 
 void Playthrough::Launch() {
     run_.Restart();
+    referee_.Relaunched();
     Random::Seed(options_.seed * 1000 + launches_++);
     Wiring::Install();
     web_.Connect();

@@ -12,6 +12,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "sandbox/phone/AnalyticsSink.h"
 
 namespace Playtest {
 namespace {
@@ -34,6 +35,7 @@ void ExpectSaved(const char* key, int fallback, int expected) {
 }  // namespace
 
 void Referee::Check(const Sight& sight) {
+    CountDoubling();
     if (std::exchange(loads_, sight.Loads()) != sight.Loads()) {
         if (seen_.won) ReportLevel();
         seen_ = {};
@@ -94,7 +96,15 @@ void Referee::CountOutcome(const Testing::LevelView& view) {
         money_ += tally_.won;
         ++level_;
     }
-    if (!view.finish->rewardButton->interactable && !std::exchange(tally_.doubled, true)) money_ += tally_.won;
+}
+
+void Referee::CountDoubling() {
+    const std::vector<std::string>& events = RunState<Sandbox::AnalyticsSink>().events;
+    for (; eventsRead_ < events.size(); ++eventsRead_) {
+        if (events[eventsRead_] != "money_x2") continue;
+        if (!seen_.won || std::exchange(tally_.doubled, true)) throw Error("the winnings were paid again");
+        money_ += tally_.won;
+    }
 }
 
 void Referee::ReportLevel() {

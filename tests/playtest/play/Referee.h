@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Referee {
 public:
     /// Call it once after every frame.
     void Check(const Sight& sight);
+    /// Call it when the app has been started again, which begins a new record of its analytics.
+    void Relaunched() { eventsRead_ = 0; }
 
     /// The balance on the start screen must be the ledger's, and no reward may stand in the ledger twice.
     void CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger);
@@ -47,6 +50,9 @@ private:
         bool won = false;
     };
 
+    /// The money x2 reward may land in the frame in which the level's scene goes, so it is read from what the game
+    /// reported, not from the win screen.
+    void CountDoubling();
     void CountPurchases(const Testing::LevelView& view);
     void CountOutcome(const Testing::LevelView& view);
     void ReportLevel();
@@ -58,6 +64,7 @@ private:
     int levelsDone_ = 0;
     int money_ = 0;
     int kovits_ = 0;
+    std::size_t eventsRead_ = 0;
     std::array<int, 3> upgrades_{};
     Tally tally_;
     Seen seen_;
