@@ -77,10 +77,10 @@ void Referee::CountPurchases(const Testing::LevelView& view) {
         const int upgrade = Preferences::GetInt(kUpgradeKeys[i]);
         if (std::exchange(upgrades_[i], upgrade) != upgrade) {
             ++tally_.purchases;
-            tally_.spent += seen_.prices[i];
-            money_ -= seen_.prices[i];
+            tally_.spent += prices_[i];
+            money_ -= prices_[i];
         }
-        seen_.prices[i] = NumberIn(*labels[i]);
+        if (!labels[i]->GetText().empty()) prices_[i] = NumberIn(*labels[i]);
     }
 }
 

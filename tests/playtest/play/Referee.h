@@ -44,8 +44,6 @@ private:
 
     /// What was last seen of the level that is loaded.
     struct Seen {
-        /// By upgrade; 0 while it is free.
-        std::array<int, 3> prices{};
         bool lost = false;
         bool won = false;
     };
@@ -66,6 +64,9 @@ private:
     int kovits_ = 0;
     std::size_t eventsRead_ = 0;
     std::array<int, 3> upgrades_{};
+    /// The prices last drawn, by upgrade; 0 while it is free. A scene that has just loaded has not filled its labels in
+    /// yet, and a tap in its first frame pays what the frame before showed.
+    std::array<int, 3> prices_{};
     Tally tally_;
     Seen seen_;
 
