@@ -65,7 +65,7 @@ void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger) {
     Mix(kovits_);
 
     const SceneObject* label = Scenes::FindByName("TovarinBootstrap", Inactive::Include)->FindChild("KovitBalance");
-    if (!label->ActiveInHierarchy()) return;
+    if (!label->ActiveInHierarchy()) throw Error("the Kovit balance is not shown");
     const int shown = NumberIn(*label->GetComponent<Text>());
     if (shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", shown, kovits_));
 }

@@ -15,6 +15,8 @@ using Sandbox::Fault;
 namespace {
 
 constexpr double kDay = 86'400;
+/// About once in so long, the network is away for minutes.
+constexpr double kOutageSeconds = 1800;
 
 /// What a broken cloud function might return.
 constexpr std::array kOddResults{"", "{}", "[]", "7", R"({"code":200})", R"({"code":"200","wallet":[]})"};
@@ -38,6 +40,7 @@ double Saboteur::Between(double least, double most) {
 bool Saboteur::Act() {
     const double now = run_.clock->Seconds();
     if (Every(100)) offlineUntil_ = now + Between(1, 40);
+    if (Every(kOutageSeconds)) offlineUntil_ = now + Between(60, 600);
     web_.Traffic().SetOffline(now < offlineUntil_);
     UpsetAds();
     UpsetPhone();
