@@ -68,11 +68,17 @@ std::size_t Auditor::Stretch() const {
 
 Auditor::Rates Auditor::Over(std::size_t first, std::size_t end) const {
     Rates rates;
+    std::vector<std::int64_t> pending;
     for (std::size_t minute = first; minute < end; ++minute) {
         rates.backend += static_cast<double>(minutes_[minute].backend);
         rates.web += static_cast<double>(minutes_[minute].web);
         rates.adLoads += static_cast<double>(minutes_[minute].adLoads);
-        rates.pending = std::max(rates.pending, minutes_[minute].pending);
+        pending.push_back(minutes_[minute].pending);
+    }
+    // A burst of requests holds many promises for a moment; callers that are never answered raise the usual level.
+    if (!pending.empty()) {
+        std::nth_element(pending.begin(), pending.begin() + pending.size() / 2, pending.end());
+        rates.pending = pending[pending.size() / 2];
     }
     const auto count = static_cast<double>(std::max<std::size_t>(end - first, 1));
     rates.backend /= count;
@@ -112,8 +118,7 @@ void Auditor::Report() const {
     const Rates late = Over(minutes_.size() - 1 - stretch, minutes_.size() - 1);
     fmt::print(
         "per minute over minutes {}-{} and the last {}: {:.1f} and {:.1f} backend requests, {:.1f} and {:.1f} other "
-        "web "
-        "requests, {:.1f} and {:.1f} ad loads; at most {} and {} promises pending\n",
+        "web requests, {:.1f} and {:.1f} ad loads; {} and {} promises pending in the median minute at its busiest\n",
         kBootMinutes, kBootMinutes + stretch - 1, stretch, early.backend, late.backend, early.web, late.web,
         early.adLoads, late.adLoads, early.pending, late.pending);
     std::fflush(stdout);

@@ -41,11 +41,12 @@ private:
         std::int64_t pending = 0;
     };
 
-    /// Per minute, over the first and the last stretch of the session.
+    /// Per minute, over a stretch of the session.
     struct Rates {
         double backend = 0;
         double web = 0;
         double adLoads = 0;
+        /// In the median minute.
         std::int64_t pending = 0;
     };
     Rates Over(std::size_t first, std::size_t end) const;

@@ -15,7 +15,7 @@ using Sandbox::Fault;
 namespace {
 
 constexpr double kDay = 86'400;
-/// About once in so long, the network is away for minutes.
+/// About once in so long, the network is away for minutes, and so are the ad network's fills.
 constexpr double kOutageSeconds = 1800;
 
 /// What a broken cloud function might return.
@@ -72,6 +72,10 @@ void Saboteur::UpsetAds() {
                           .loadSeconds = Between(0.1, 6)};
     }
     if (Every(90)) network.ExpireLoadedAds();
+    // Now and then the network has nothing to fill for minutes; what was drawn before holds again after a while.
+    const double now = run_.clock->Seconds();
+    if (Every(kOutageSeconds)) unfilledUntil_ = now + Between(60, 600);
+    if (now < unfilledUntil_) network.faults.noFill = true;
 }
 
 void Saboteur::UpsetPhone() {

@@ -35,6 +35,7 @@ private:
     /// Of every hundred requests; each seed has its own weather.
     unsigned failingRequests_;
     double offlineUntil_ = 0;
+    double unfilledUntil_ = 0;
     double pausedUntil_ = 0;
 };
 
