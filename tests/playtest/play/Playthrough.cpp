@@ -99,7 +99,7 @@ void Playthrough::CheckKovits(bool mustBeConnected) {
         return;
     }
     if (web_.Backend().Players().size() != 1) throw Error("the one player has several accounts");
-    referee_.CheckKovits(web_.Backend().LedgerOf(web_.Player()));
+    referee_.CheckKovits(web_.Backend().LedgerOf(web_.Player()), mustBeConnected);
 }
 
 void Playthrough::Play() {

@@ -55,7 +55,7 @@ void Referee::Check(const Sight& sight) {
     CheckProgress(sight);
 }
 
-void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger) {
+void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool mustBeShown) {
     std::set<std::string> paid;
     kovits_ = 0;
     for (const auto& [amount, reason] : ledger) {
@@ -65,7 +65,10 @@ void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger) {
     Mix(kovits_);
 
     const SceneObject* label = Scenes::FindByName("TovarinBootstrap", Inactive::Include)->FindChild("KovitBalance");
-    if (!label->ActiveInHierarchy()) throw Error("the Kovit balance is not shown");
+    if (!label->ActiveInHierarchy()) {
+        if (mustBeShown) throw Error("the Kovit balance is not shown");
+        return;
+    }
     const int shown = NumberIn(*label->GetComponent<Text>());
     if (shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", shown, kovits_));
 }

@@ -19,8 +19,9 @@ public:
     /// Call it when the app has been started again, which begins a new record of its analytics.
     void Relaunched() { eventsRead_ = 0; }
 
-    /// The balance on the start screen must be the ledger's, and no reward may stand in the ledger twice.
-    void CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger);
+    /// The balance on the start screen must be the ledger's, and no reward may stand in the ledger twice. Without
+    /// `mustBeShown` a balance that is hidden, as it is while the app does not know itself live, passes.
+    void CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool mustBeShown);
     int Kovits() const { return kovits_; }
 
     /// Levels won, whose win screen was also left.
