@@ -85,6 +85,11 @@ void AppTest::ListWindowsManager() {
 }
 
 IPromise<> AppTest::BeginBoot() {
+    ListManifest();
+    return AppBoot<>::BootUp<ListedAppBoot>();
+}
+
+void AppTest::ListManifest() {
     const auto asksConsent = [](const ModuleLink& link) {
         return link.InterfaceType() == &TypeOf<IPrivacyPolicyProvider>();
     };
@@ -93,7 +98,6 @@ IPromise<> AppTest::BeginBoot() {
     }
     Resources::AddAsset("ModuleManifest", [links = listed] { return std::make_shared<ListedManifest>(links); });
     Resources::AddAsset("Configs/BootConfig", [] { return std::make_shared<BootConfig>(); });
-    return AppBoot<>::BootUp<ListedAppBoot>();
 }
 
 void AppTest::Boot() {

@@ -5,6 +5,7 @@
 
 #include "base/types/TypeRegistry.h"
 #include "core/app/App.h"
+#include "core/app/AppBoot.h"
 #include "support/EngineTest.h"
 #include "support/SandboxWeb.h"
 
@@ -37,6 +38,12 @@ protected:
 
     /// Boots the listed modules. Configurations may be changed before, through `Resources::Load`.
     VantorFramework::Core::IPromise<> BeginBoot();
+    /// The same, with the boot of another app class.
+    template <class Boot>
+    VantorFramework::Core::IPromise<> BeginBootOf() {
+        ListManifest();
+        return VantorFramework::Core::AppBoot<>::BootUp<Boot>();
+    }
 
     /// The same, and runs frames until the app is ready.
     void Boot();
@@ -79,6 +86,8 @@ protected:
 
 private:
     void Install();
+    /// Puts the listed modules and a boot configuration where the boot looks for them.
+    void ListManifest();
     void List(const Base::Type& interface, const Base::Type& implementation, const std::string& config,
               const std::string& behaviour);
 };

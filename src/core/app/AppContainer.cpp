@@ -11,6 +11,7 @@
 #include "core/services/device/IServerTime.h"
 #include "core/services/device/ITimer.h"
 #include "core/services/windows/IWindowsManager.h"
+#include "engine/runtime/Guarded.h"
 
 namespace VantorFramework::Core {
 
@@ -29,7 +30,8 @@ IPromise<> AppContainer::Init(IBoot& boot, ILogger& logger, IModuleFactory& modu
         InitModules()
             .Then(Bind([this] {
                 SetState(AppState::ModulesInitialized);
-                OnInit();
+                // Left to run, an error would keep the boot from hearing that the app is ready.
+                Guarded(typeid(*this), [this] { OnInit(); });
             }))
             .Catch(Bind([this](const ErrorPtr& error) { logger_->LogException(*error); }));
     }));

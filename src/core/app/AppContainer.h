@@ -39,7 +39,7 @@ public:
 protected:
     AppContainer() = default;
 
-    /// Runs once, when the state has become `ModulesInitialized`.
+    /// Runs once, when the state has become `ModulesInitialized`. An error that leaves it is logged.
     virtual void OnInit() {}
 
 private:

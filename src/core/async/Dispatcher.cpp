@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/runtime/Guarded.h"
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/ThreadPool.h"
 #include "engine/scene/Transform.h"
@@ -64,12 +65,8 @@ void Dispatcher::Process() {
         state.backlog.swap(state.actions);
         state.queued = false;
     }
-    try {
-        for (const auto& action : state.actions) action();
-    } catch (...) {
-        state.actions.clear();
-        throw;
-    }
+    // One action's error must not drop the unrelated ones behind it, whose promises would never settle.
+    for (const auto& action : state.actions) Guarded(typeid(Dispatcher), action);
     state.actions.clear();
 }
 

@@ -16,7 +16,7 @@ public:
     /// The same, but true on the main thread from the start.
     static bool WasMadeOnThisThread();
 
-    /// Never at once: `action` runs in the next frame step. One that throws drops those behind it in that step.
+    /// Never at once: `action` runs in the next frame step. An error that leaves it is logged, and the rest run.
     static void RunOnMainThread(std::function<void()> action);
 
     /// Runs `action` on the engine's thread pool.

@@ -13,14 +13,11 @@ void ModuleBase::SetUp(IApp& app) {
 IPromise<> ModuleBase::Init() {
     if (initPromise_) return initPromise_;
     initPromise_ = GetInitPromise();
-    if (Initialized()) {
-        OnInit();
-    } else {
-        // An error here would stop the callbacks behind this one, and with them the app's start-up.
-        initPromise_.Done([self = Ref<ModuleBase>(this)] {
-            if (ModuleBase* module = self.Get()) Guarded(typeid(*module), [module] { module->OnInit(); });
-        });
-    }
+    // Whether the start is over already or not: an error here would stop the callbacks behind this one, or leave the
+    // container's request, and with them the app's start-up.
+    initPromise_.Done([self = Ref<ModuleBase>(this)] {
+        if (ModuleBase* module = self.Get()) Guarded(typeid(*module), [module] { module->OnInit(); });
+    });
     return initPromise_;
 }
 

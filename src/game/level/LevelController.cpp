@@ -111,6 +111,8 @@ void LevelController::ReturnMainColor() {
 }
 
 void LevelController::Lose() {
+    // A runner stopped by a wrong block can still be hit by a moving obstacle, and that is the same loss.
+    if (isLose_) return;
     isLose_ = true;
     levelUiController_->HideLevelElements();
     ChangeLose.Raise(true);

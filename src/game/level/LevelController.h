@@ -64,6 +64,7 @@ public:
     void ActivateBatteryBonus();
     void ReturnMainColor();
 
+    /// A loss is told once: a second report while the level is lost changes nothing.
     void Lose();
     /// Revives the runner when a rewarded ad is watched to its end.
     void GiveSecondChance();

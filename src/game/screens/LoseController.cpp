@@ -26,9 +26,8 @@ void LoseController::Lose(bool isLose) {
     Utils::Vibrate(500);
     if (levelController_->IsSecondChanceGiven() || !Morvane::AdRewardedReady()) {
         DisableSecondChangeButton();
-    } else if (!countdown_) {
-        // A runner stopped by a wrong block can still be hit by a moving obstacle, which reports the loss again.
-        countdown_ = StartRoutine(CounterSecondChance());
+    } else {
+        StartRoutine(CounterSecondChance());
     }
     PulseRestartButton();
 }

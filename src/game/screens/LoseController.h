@@ -30,7 +30,6 @@ private:
     void PulseRestartButton();
 
     Ref<LevelController> levelController_;
-    RoutineHandle countdown_;
     TweenHandle pulse_;
 
     DESCRIBE(LoseController, (Component), secondChangeTimerText, secondChangeButtonObject, restartButtonGroup,

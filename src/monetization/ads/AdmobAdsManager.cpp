@@ -2,6 +2,8 @@
 
 #include "monetization/ads/AdmobAdsManager.h"
 
+#include <utility>
+
 #include "monetization/RequiredConfig.h"
 #include "platform/device/IDevice.h"
 
@@ -42,6 +44,14 @@ AdmobConfig::AdsConfig AdmobAdsManager::GetConfig() const {
     const auto settings = Settings();
     if (Platform::Device().IsIOS()) return settings->useTestAds ? iOSTestConfig_ : settings->iOSConfig;
     return settings->useTestAds ? androidTestConfig_ : settings->androidConfig;
+}
+
+void AdmobAdsManager::RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)()) {
+    if (std::exchange(waiting, true)) return;
+    App().Timer()->WaitForUnscaled(Settings()->loadDelayAfterLoadingFailure).Done(Bind([this, &waiting, refill] {
+        waiting = false;
+        (this->*refill)();
+    }));
 }
 
 void AdmobAdsManager::SetBannerShown(bool shown) {

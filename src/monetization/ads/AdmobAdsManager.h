@@ -53,9 +53,13 @@ private:
             [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
     }
 
+    /// Refills once the configured delay has passed. One wait a kind: failures that come meanwhile share it.
+    void RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)());
+
+    /// Each refill starts at most one load, and none while one is in flight.
     void TryAddRewardedToCache();
-    void HandleRewardedAdLoaded();
-    void HandleRewardedAdFailedToLoad(const std::string& message);
+    void HandleRewardedAdLoaded(AdNumber ad);
+    void HandleRewardedAdFailedToLoad(AdNumber ad, const std::string& message);
     void HandleRewardedAdOpening();
     void HandleRewardedAdFailedToShow(AdNumber ad, const std::string& message);
     void HandleUserEarnedReward(AdNumber ad);
@@ -67,8 +71,8 @@ private:
     void EndRewardedShow(RewardedShowResult result);
 
     void TryAddInterstitialToCache();
-    void HandleInterstitialAdLoaded();
-    void HandleInterstitialAdFailedToLoad(const std::string& message);
+    void HandleInterstitialAdLoaded(AdNumber ad);
+    void HandleInterstitialAdFailedToLoad(AdNumber ad, const std::string& message);
     void HandleInterstitialAdClosed(AdNumber ad);
 
     void TryInitBanner();
@@ -80,11 +84,13 @@ private:
     const AdmobConfig::AdsConfig iOSTestConfig_;
     AdNumber adsCreated_ = 0;
 
-    /// Both caches are oldest first. A load slot holds the ad whose load was started last.
+    /// Both caches are oldest first. A load slot holds the ad in flight, and is empty once it has reported.
     std::deque<Ad> readyRewardedAds_;
     Ad loadingRewardedAd_;
+    bool rewardedRetryWaiting_ = false;
     std::deque<Ad> loadedInterstitialAds_;
     Ad loadingInterstitialAd_;
+    bool interstitialRetryWaiting_ = false;
 
     Promise<RewardedShowResult> rewardedShowPromise_;
     AdNumber shownRewardedAd_ = 0;

@@ -16,10 +16,13 @@ IPromise<> NotReady() {
 }  // namespace
 
 void AdmobAdsManager::TryAddInterstitialToCache() {
-    if (std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize) return;
+    if (loadingInterstitialAd_.handle || std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize)
+        return;
     const AdNumber ad = ++adsCreated_;
-    Platform::AdCallbacks callbacks{.loaded = OnMainThread(&AdmobAdsManager::HandleInterstitialAdLoaded),
-                                    .failedToLoad = OnMainThread(&AdmobAdsManager::HandleInterstitialAdFailedToLoad),
+    Platform::AdCallbacks callbacks{.loaded = OnMainThread([this, ad] { HandleInterstitialAdLoaded(ad); }),
+                                    .failedToLoad = OnMainThread([this, ad](const std::string& message) {
+                                        HandleInterstitialAdFailedToLoad(ad, message);
+                                    }),
                                     .closed = OnMainThread([this, ad] { HandleInterstitialAdClosed(ad); })};
     loadingInterstitialAd_ = {
         Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad};
@@ -28,15 +31,16 @@ void AdmobAdsManager::TryAddInterstitialToCache() {
                loadedInterstitialAds_.size()));
 }
 
-void AdmobAdsManager::HandleInterstitialAdLoaded() {
-    if (loadingInterstitialAd_.handle) loadedInterstitialAds_.push_back(std::exchange(loadingInterstitialAd_, {}));
+void AdmobAdsManager::HandleInterstitialAdLoaded(AdNumber ad) {
+    if (ad == loadingInterstitialAd_.number)
+        loadedInterstitialAds_.push_back(std::exchange(loadingInterstitialAd_, {}));
     Log(Format("Admob Ads Manager: Loaded interstitial. Cache size: {0}", loadedInterstitialAds_.size()));
 }
 
-void AdmobAdsManager::HandleInterstitialAdFailedToLoad(const std::string& message) {
+void AdmobAdsManager::HandleInterstitialAdFailedToLoad(AdNumber ad, const std::string& message) {
     Log("Admob Ads Manager: Failed to load interstitial ad: " + message);
-    const float delay = Settings()->loadDelayAfterLoadingFailure;
-    App().Timer()->WaitForUnscaled(delay).Done(Bind(&AdmobAdsManager::TryAddInterstitialToCache));
+    if (ad == loadingInterstitialAd_.number) loadingInterstitialAd_ = {};
+    RetryAfterFailure(interstitialRetryWaiting_, &AdmobAdsManager::TryAddInterstitialToCache);
 }
 
 IPromise<> AdmobAdsManager::ShowInterstitial(const std::string&) {

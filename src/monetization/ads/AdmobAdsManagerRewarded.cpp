@@ -20,12 +20,12 @@ bool AdmobAdsManager::IsRewardedReady() {
 }
 
 void AdmobAdsManager::TryAddRewardedToCache() {
-    if (std::ssize(readyRewardedAds_) >= Settings()->rewardedCacheSize) return;
+    if (loadingRewardedAd_.handle || std::ssize(readyRewardedAds_) >= Settings()->rewardedCacheSize) return;
     const AdNumber ad = ++adsCreated_;
     Platform::AdCallbacks callbacks;
-    callbacks.loaded = OnMainThread(&AdmobAdsManager::HandleRewardedAdLoaded);
-    callbacks.failedToLoad = OnMainThread([this](const std::string& message) {
-        HandleRewardedAdFailedToLoad(message);
+    callbacks.loaded = OnMainThread([this, ad] { HandleRewardedAdLoaded(ad); });
+    callbacks.failedToLoad = OnMainThread([this, ad](const std::string& message) {
+        HandleRewardedAdFailedToLoad(ad, message);
         LoadingRewardedAd_OnAdFailedToLoad(message);
     });
     callbacks.opening = OnMainThread(&AdmobAdsManager::HandleRewardedAdOpening);
@@ -42,17 +42,16 @@ void AdmobAdsManager::TryAddRewardedToCache() {
     Log(Format("Adding rewarded ad to the cache... Current ready ads amount: {0}", readyRewardedAds_.size()));
 }
 
-void AdmobAdsManager::HandleRewardedAdLoaded() {
-    if (loadingRewardedAd_.handle) readyRewardedAds_.push_back(std::exchange(loadingRewardedAd_, {}));
+void AdmobAdsManager::HandleRewardedAdLoaded(AdNumber ad) {
+    if (ad == loadingRewardedAd_.number) readyRewardedAds_.push_back(std::exchange(loadingRewardedAd_, {}));
     TryAddRewardedToCache();
     App().Timer()->WaitForMainThread().Done(Bind([this] { OnRewardedAdLoaded.Raise(); }));
 }
 
-void AdmobAdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
-    const float delay = Settings()->loadDelayAfterLoadingFailure;
-    App().Timer()->WaitForUnscaled(delay).Done(Bind(&AdmobAdsManager::TryAddRewardedToCache));
+void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::string& message) {
+    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
-    loadingRewardedAd_ = {};
+    if (ad == loadingRewardedAd_.number) loadingRewardedAd_ = {};
 }
 
 void AdmobAdsManager::LoadingRewardedAd_OnAdFailedToLoad(const std::string& message) {

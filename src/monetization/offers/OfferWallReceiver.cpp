@@ -1,6 +1,7 @@
 #include "monetization/offers/OfferWallReceiver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text/Format.h"
 #include "core/services/device/ISerializator.h"
@@ -64,7 +65,11 @@ void OfferWallReceiver::TryToCompletePendingOffers() {
 }
 
 void OfferWallReceiver::ScheduleRetry() {
-    App().Timer()->WaitForUnscaled(kRetrySeconds).Done(Bind(&OfferWallReceiver::TryToCompletePendingOffers));
+    if (std::exchange(retryWaiting_, true)) return;
+    App().Timer()->WaitForUnscaled(kRetrySeconds).Done(Bind([this] {
+        retryWaiting_ = false;
+        TryToCompletePendingOffers();
+    }));
 }
 
 void OfferWallReceiver::Store() {

@@ -37,11 +37,13 @@ private:
     void Confirm(const std::string& id, int reward);
     void KeepPending(const std::string& id);
     void TryToCompletePendingOffers();
+    /// Every pending offer shares one wait, however many failures ask for it.
     void ScheduleRetry();
     void Store();
 
     Ref<ICloudScriptManager> cloudScript_;
     OfferWallCache cache_;
+    bool retryWaiting_ = false;
 
     DESCRIBE(OfferWallReceiver, (Module, IOfferWallReceiver))
     ATTRIBUTES(DependsOn<ICloudConfigManager, ICloudScriptManager>())

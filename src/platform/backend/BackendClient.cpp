@@ -59,12 +59,16 @@ void BackendClient::Call(std::string_view operation, const Request& request, OnR
                              .body = Base::Json::Write(request),
                              .timeoutSeconds = kTimeoutSeconds,
                              .maxReplyBytes = kMaxReplyBytes};
-    if (IsLoggedIn() && !std::is_same_v<Result, LoginReply>)
-        http.headers.emplace_back("X-Authorization", sessionTicket_);
+    const std::string ticket = std::is_same_v<Result, LoginReply> ? "" : sessionTicket_;
+    if (!ticket.empty()) http.headers.emplace_back("X-Authorization", ticket);
 
-    Engine::Http::Send(std::move(http), [onResult, onError](const Engine::HttpResponse& response) {
+    const auto endSession = Bind([this, ticket] { EndSession(ticket); });
+    Engine::Http::Send(std::move(http), [endSession, onResult, onError](const Engine::HttpResponse& response) {
         const auto reply = ReadReply<Result>(response);
-        if (const auto* error = std::get_if<BackendError>(&reply)) return onError(*error);
+        if (const auto* error = std::get_if<BackendError>(&reply)) {
+            if (error->code == ErrorCode::NotAuthenticated) endSession();
+            return onError(*error);
+        }
         onResult(std::get<Result>(reply));
     });
 }
@@ -75,9 +79,22 @@ void BackendClient::Login(std::string_view operation, const Request& request, On
     const OnResult<LoginReply> openSession = Bind([this, onResult, onError](const LoginReply& reply) {
         if (reply.SessionTicket.empty()) return onError(Unavailable("The login's reply holds no session ticket"));
         sessionTicket_ = reply.SessionTicket;
+        sessionEnded_ = false;
         onResult(LoginResult(reply));
     });
     Call(operation, request, openSession, onError);
+}
+
+void BackendClient::ForgetAllCredentials() {
+    sessionTicket_.clear();
+    sessionEnded_ = false;
+}
+
+void BackendClient::EndSession(const std::string& ticket) {
+    if (ticket.empty() || ticket != sessionTicket_) return;
+    sessionTicket_.clear();
+    sessionEnded_ = true;
+    OnSessionEnded.Raise();
 }
 
 void BackendClient::LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult,

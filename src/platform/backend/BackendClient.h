@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/errors/Error.h"
+#include "base/events/Event.h"
 #include "base/lifetime/Tracked.h"
 #include "platform/backend/AccountRecords.h"
 #include "platform/backend/BackendError.h"
@@ -34,7 +35,13 @@ public:
 
     /// Whether a login's ticket is held. It is kept in memory only.
     bool IsLoggedIn() const { return !sessionTicket_.empty(); }
-    void ForgetAllCredentials() { sessionTicket_.clear(); }
+    void ForgetAllCredentials();
+
+    /// Whether the backend has ended the session that the last login opened: it refused the ticket as not
+    /// authenticated, so the ticket is forgotten. The next login clears it.
+    bool SessionEnded() const { return sessionEnded_; }
+    /// Raised once for each ended session, after the ticket is forgotten and before the refused operation's callback.
+    Base::Event<> OnSessionEnded;
 
     void LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError);
     void LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError);
@@ -70,9 +77,13 @@ private:
     template <class Request>
     void Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult, OnError onError);
 
+    /// Once for the session whose ticket this is; a refusal of an older ticket says nothing of the present one.
+    void EndSession(const std::string& ticket);
+
     std::string endpoint_;
     std::string titleId_;
     std::string sessionTicket_;
+    bool sessionEnded_ = false;
 };
 
 }  // namespace Platform::Backend

@@ -15,9 +15,9 @@
 
 namespace VantorFramework::ProgressTracker {
 
-/// The player's quests and achievements. Progress is counted on the device, saved at every pause and reconciled with
-/// the backend's copy; rewards are the backend's to pay. Only a claim ever reports a failed cloud call. Until the start
-/// has loaded the progress, every id is unknown.
+/// The player's quests and achievements. Progress is counted on the device, saved in the frame after it changes and at
+/// every pause, and reconciled with the backend's copy; rewards are the backend's to pay. Only a claim ever reports a
+/// failed cloud call. Until the start has loaded the progress, every id is unknown.
 class ProgressTracker final : public BehaviourModule, public IProgressTracker {
 public:
     IPromise<std::vector<AchievementItem>> GetAchievements() override;
@@ -50,6 +50,8 @@ private:
     void RestoreData(const ProgressData& freshData);
     void Boot_OnPaused();
     void SaveCache();
+    /// Saves in the next frame, so that all the changes of one frame make one write.
+    void SaveSoon();
 
     /// None of these fails over a bad answer.
     IPromise<> SyncConfig();
@@ -97,6 +99,7 @@ private:
     ProgressData localData_;
     /// Keeps a start that failed from saving emptiness over the stored progress.
     bool dataLoaded_ = false;
+    bool saveDue_ = false;
     double lastSyncTime_ = 0;
     StatefulEvent<bool> isLive_;
 

@@ -40,12 +40,13 @@ void AdvanceSteps(AchievementData& data, const AchievementConfig& config, std::i
 
 /// Puts the backend's copy in the place of the first record with this id, when there are both.
 template <class Data>
-void Replace(Items<Data>& records, const std::string& id, const std::shared_ptr<Data>& data,
+bool Replace(Items<Data>& records, const std::string& id, const std::shared_ptr<Data>& data,
              const Event<std::shared_ptr<Data>>& updated) {
     const auto old = std::ranges::find(records, FindById(records, id));
-    if (!data || old == records.end()) return;
+    if (!data || old == records.end()) return false;
     *old = data;
     updated.Raise(data);
+    return true;
 }
 
 }  // namespace
@@ -75,6 +76,7 @@ void ProgressTracker::IncrementLocalQuest(const std::string& id, int amount) {
         return LogError(Format("Cannot increment quest with id '{0}'! Current status is {1}", id, status));
     }
     data->progress = std::min(SaturatingAdd(data->progress, amount), config->targetAmount);
+    SaveSoon();
     OnQuestUpdated.Raise(data);
 }
 
@@ -83,6 +85,7 @@ bool ProgressTracker::IncrementLocalAchievement(const std::string& id, int amoun
     const AchievementItem achievement = TryGetAchievement(id);
     if (!achievement.data) return false;
     AdvanceSteps(*achievement.data, *achievement.config, amount);
+    SaveSoon();
     OnAchievementUpdated.Raise(achievement.data);
     return true;
 }
@@ -117,11 +120,11 @@ IPromise<> ProgressTracker::ClaimAchievementReward(const std::string& id) {
 }
 
 void ProgressTracker::UpdateQuest(const std::string& id, const std::shared_ptr<QuestData>& data) {
-    Replace(localData_.quests, id, data, OnQuestUpdated);
+    if (Replace(localData_.quests, id, data, OnQuestUpdated)) SaveSoon();
 }
 
 void ProgressTracker::UpdateAchievement(const std::string& id, const std::shared_ptr<AchievementData>& data) {
-    Replace(localData_.achievements, id, data, OnAchievementUpdated);
+    if (Replace(localData_.achievements, id, data, OnAchievementUpdated)) SaveSoon();
 }
 
 }  // namespace VantorFramework::ProgressTracker

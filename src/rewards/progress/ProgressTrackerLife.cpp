@@ -6,6 +6,7 @@
 #include "core/services/device/INotificationsManager.h"
 #include "core/services/device/ISerializator.h"
 #include "core/services/device/IServerTime.h"
+#include "core/services/device/ITimer.h"
 #include "core/services/rewards/IProgressRestoreHandler.h"
 #include "rewards/progress/ProgressTracker.h"
 
@@ -85,9 +86,18 @@ void ProgressTracker::Boot_OnPaused() {
 }
 
 void ProgressTracker::SaveCache() {
+    saveDue_ = false;
     if (!dataLoaded_) return;
     App().Serializator()->Serialize(ProgressChecksum{localData_.CalculateChecksum()});
     App().Serializator()->Serialize(localData_);
+}
+
+void ProgressTracker::SaveSoon() {
+    if (saveDue_) return;
+    saveDue_ = true;
+    App().Timer()->WaitForNextFrame().Done(Bind([this] {
+        if (saveDue_) SaveCache();
+    }));
 }
 
 }  // namespace VantorFramework::ProgressTracker

@@ -54,6 +54,7 @@ IPromise<> ProgressTracker::SyncConfig() {
 }
 
 void ProgressTracker::AddMissingRecords() {
+    const std::size_t before = localData_.quests.size() + localData_.achievements.size();
     for (const auto& config : questConfigs_) {
         if (!config->autoStart || FindQuestData(config->id)) continue;
         localData_.quests.push_back(std::make_shared<QuestData>(config->CreateQuest()));
@@ -62,6 +63,7 @@ void ProgressTracker::AddMissingRecords() {
         if (FindAchievementData(config->id)) continue;
         localData_.achievements.push_back(std::make_shared<AchievementData>(config->CreateAchievement()));
     }
+    if (localData_.quests.size() + localData_.achievements.size() != before) SaveSoon();
 }
 
 int ProgressTracker::CalculateTotalProgress(const ProgressData& data) const {
@@ -110,6 +112,7 @@ IPromise<> ProgressTracker::Download() {
         if (CalculateTotalProgress(downloaded) < CalculateTotalProgress(localData_)) return;
         Log("Downloaded progress from cloud");
         localData_ = std::move(downloaded);
+        SaveSoon();
     };
     return cloudScriptManager_->ExecuteCloudScript<GetProgressDataResponse>("GetProgress", nullptr).Then(Bind(adopt));
 }

@@ -91,7 +91,8 @@ public:
     /// Whether the rewards are of use to this player: the app they are spent in is installed, or some are earned.
     static bool IsRobloxInstalled();
 
-    /// The tracker's window and the rewards web page; neither opens unless `IsRobloxInstalled`.
+    /// The tracker's window and the rewards web page; neither opens unless `IsRobloxInstalled`, and the window not
+    /// before the modules are ready.
     static void OpenInterface();
     static void OpenWebsite();
 

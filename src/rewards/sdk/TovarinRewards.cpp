@@ -99,8 +99,11 @@ IPromise<bool> Tovarin::SpendKovits(int amount) {
     const std::string request = Json::Write(SpendKovitsRequest{amount});
     return MapResult(script->ExecuteCloudScript<SpendKovitsResponse>("SpendKovits", request, true),
                      [](const CloudScriptResult<SpendKovitsResponse>& result) {
+                         const auto wallet = Sdk().Wallet();
+                         // The spend may have been made and only its reply lost, so the balance is read again.
+                         if (!result.Ok() && wallet) wallet->Refresh();
                          if (!result.Ok() || result.reply.code != 200) return false;
-                         if (const auto wallet = Sdk().Wallet()) wallet->TakeBalance(result.reply.wallet);
+                         if (wallet) wallet->TakeBalance(result.reply.wallet);
                          return true;
                      });
 }

@@ -1,5 +1,6 @@
 // What the facade opens for the player.
 
+#include "core/app/App.h"
 #include "core/services/windows/IWindowsManager.h"
 #include "rewards/progress/ui/ProgressTrackerWindow.h"
 #include "rewards/sdk/Tovarin.h"
@@ -10,6 +11,8 @@
 namespace TovarinSDK {
 
 void Tovarin::OpenInterface() {
+    // Until then the window would open without its tabs, so a tap during the boot does nothing.
+    if (App<>::State() != AppState::ModulesInitialized) return;
     if (IsRobloxInstalled() && Sdk().Progress()) VantorFramework::ProgressTracker::UI::ProgressTrackerWindow::Open();
 }
 

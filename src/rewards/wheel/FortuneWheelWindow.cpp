@@ -48,12 +48,16 @@ IPromise<> LotteriesReady() {
     return App<>::Core()->Timer()->WaitUntil(Lotteries::Initialized);
 }
 
+bool InSdkApp() {
+    // Every app gets all the windows, and in another app the lotteries would boot the SDK's beside it.
+    return dynamic_cast<TovarinApp*>(&*App<>::Core()) != nullptr;
+}
+
 }  // namespace
 
 void FortuneWheelWindow::OnAppInitialized() {
     Window::OnAppInitialized();
-    // Every app gets all the windows, and in another app the lotteries would boot the SDK's beside it.
-    if (!dynamic_cast<TovarinApp*>(&*App<>::Core())) return;
+    if (!InSdkApp()) return;
     spinButton->onClick.Add(this, &FortuneWheelWindow::OnSpinClick);
     wallet_ = App<>::Core()->GetModule<IWalletManager>();
     Lotteries::Init();
@@ -66,7 +70,9 @@ void FortuneWheelWindow::OnStartShowing() {
         loadingState->SetActive(true);
         readyState->SetActive(false);
     }
-    LotteriesReady().Done(Bind(&FortuneWheelWindow::Draw));
+    if (!InSdkApp()) return;
+    // A load that failed, as it does offline, is tried again.
+    Lotteries::Init().Done(Bind(&FortuneWheelWindow::Draw));
 }
 
 void FortuneWheelWindow::OnFrame() {

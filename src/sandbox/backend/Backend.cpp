@@ -17,7 +17,8 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS players (
         id TEXT PRIMARY KEY, name TEXT DEFAULT '', avatar TEXT DEFAULT '', data_version INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS links (kind TEXT, key TEXT, player TEXT, PRIMARY KEY (kind, key));
-    CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, digest TEXT UNIQUE, player TEXT, title TEXT);
+    CREATE TABLE IF NOT EXISTS sessions (
+        id INTEGER PRIMARY KEY, digest TEXT UNIQUE, player TEXT, title TEXT, opened INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS user_data (player TEXT, key TEXT, value TEXT, permission TEXT, PRIMARY KEY (player, key));
     CREATE TABLE IF NOT EXISTS statistics (
         id INTEGER PRIMARY KEY, name TEXT, player TEXT, value INTEGER, UNIQUE (name, player));
@@ -26,6 +27,14 @@ constexpr char kSchema[] = R"(
     CREATE INDEX IF NOT EXISTS ledger_by_player ON ledger (player, reason);
     CREATE TABLE IF NOT EXISTS draws (time INTEGER, number INTEGER, PRIMARY KEY (time, number));
 )";
+
+void Prepare(Engine::Database& database) {
+    database.ExecuteScript(kSchema);
+    // A file from before tickets had an age: its tickets count as opened long ago, so their players log in again.
+    if (!database.QueryFirst("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'opened'")) {
+        database.Execute("ALTER TABLE sessions ADD COLUMN opened INTEGER NOT NULL DEFAULT 0");
+    }
+}
 
 struct ScriptRequest {
     std::string FunctionName;
@@ -40,9 +49,7 @@ struct ScriptRequest {
 class Backend::Server {
 public:
     Server(const std::filesystem::path& file, BackendSettings settings, BackendSources sources)
-        : database(file, [](Engine::Database& opened) { opened.ExecuteScript(kSchema); }),
-          settings(std::move(settings)),
-          sources_(std::move(sources)) {
+        : database(file, Prepare), settings(std::move(settings)), sources_(std::move(sources)) {
         AddLogins(logins_);
         for (const auto add : {AddAccountOperations, AddDataOperations, AddLeaderboardOperations}) add(operations_);
         for (const auto add : {AddWalletFunctions, AddReportFunctions, AddProgressFunctions, AddOfferFunctions,
@@ -153,6 +160,11 @@ int Backend::BalanceOf(const std::string& player) {
 void Backend::Grant(const std::string& player, int amount) {
     const std::lock_guard lock(server_->mutex);
     Ledger(server_->database, player).Pay(amount, "grant");
+}
+
+void Backend::SetTicketLifetime(std::int64_t seconds) {
+    const std::lock_guard lock(server_->mutex);
+    server_->settings.sessions.ticketLifetimeSeconds = seconds;
 }
 
 void Backend::SetTitleData(const std::string& key, const std::optional<std::string>& text) {

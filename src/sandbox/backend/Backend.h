@@ -42,6 +42,8 @@ public:
     std::vector<LedgerEntry> LedgerOf(const std::string& player);
     int BalanceOf(const std::string& player);
     void Grant(const std::string& player, int amount);
+    /// Until the backend is made again; see `SessionRules`.
+    void SetTicketLifetime(std::int64_t seconds);
     /// For every title, until the backend is made again. Without a text the entry is removed.
     void SetTitleData(const std::string& key, const std::optional<std::string>& text);
 

@@ -32,7 +32,8 @@ TitleData LoadTitle(const fs::path& folder, TitleData data) {
 }  // namespace
 
 BackendSettings BackendSettings::Load(const fs::path& folder) {
-    BackendSettings settings{.socialAccounts = ReadRecord<std::vector<SocialAccount>>(folder / "social.json")};
+    BackendSettings settings{.sessions = ReadRecord<SessionRules>(folder / "sessions.json"),
+                             .socialAccounts = ReadRecord<std::vector<SocialAccount>>(folder / "social.json")};
     const TitleData& main = settings.titles[kMainTitle] = LoadTitle(folder / "titles" / kMainTitle, {});
     for (const fs::directory_entry& title : fs::directory_iterator(folder / "titles")) {
         const std::string id = title.path().filename();

@@ -17,7 +17,8 @@ struct AdLoadingArgs {
 };
 
 /// Covers the screen while it asks for a rewarded ad, again and again if none is ready. It answers true when the reward
-/// was earned; false when the player closed the ad, none came, or somebody else hid the window.
+/// was earned; false when the player closed the ad, none came, or somebody else hid the window. A request made while it
+/// is busy takes it over, and the earlier caller gets false with the outcome: one ad earns one reward.
 class AdLoadingWindow final : public Windows::WindowWithArgsAndResult<AdLoadingArgs, bool> {
 public:
     using Args = AdLoadingArgs;
@@ -26,6 +27,8 @@ public:
     void OnStartHiding() override;
 
 private:
+    bool OvertakenAnswer(const bool&) const override { return false; }
+
     Routine Try(std::string placementId, float delay);
     void OnAdResult(RewardedShowResult result);
 

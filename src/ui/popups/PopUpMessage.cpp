@@ -8,7 +8,9 @@ namespace VantorFramework::Utils::UI {
 
 void PopUpMessage::OnStartShowing(const std::string& messageKey) {
     messageText->SetText(Localized(messageKey));
-    App<>::Core()->Timer()->WaitForUnscaled(showDuration).Done(Bind(&Window::Hide));
+    App<>::Core()->Timer()->WaitForUnscaled(showDuration).Done(Bind([this, show = ++showNumber_] {
+        if (show == showNumber_) Hide();
+    }));
 }
 
 }  // namespace VantorFramework::Utils::UI

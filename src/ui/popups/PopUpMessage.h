@@ -16,6 +16,10 @@ public:
 
     void OnStartShowing(const std::string& messageKey) override;
 
+private:
+    /// Tells a show's timer from that of a later show.
+    unsigned showNumber_ = 0;
+
     DESCRIBE(PopUpMessage, (Window), showDuration, messageText)
 };
 

@@ -8,9 +8,11 @@ namespace VantorFramework::Utils::UI {
 void AsyncButton::OnClick() {
     if (!promise_ || loading_) return;
     loading_ = true;
-    // A copy runs, since the action may call `Init`. One that throws must not leave the button dead.
-    IPromise<> running = Promise<>::Resolved();
+    // A copy runs, since the action may call `Init`. One that throws, or gives no promise, must not leave the button
+    // dead.
+    IPromise<> running;
     Guarded(typeid(*this), [&running, action = promise_] { running = action(); });
+    if (!running) running = Promise<>::Resolved();
     ShowLoading(true);
     running.Always(Bind([this] {
         ShowLoading(false);

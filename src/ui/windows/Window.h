@@ -67,6 +67,8 @@ private:
     friend class WindowsManager;
 
     void SetVisible(bool visible);
+    /// At the start of each hide, after `OnStartHiding`.
+    virtual void OnLeaving() {}
 
     bool isShown_ = false;
     bool showRequested_ = false;

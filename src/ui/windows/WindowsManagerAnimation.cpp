@@ -63,6 +63,7 @@ WindowsManager::TopBarMove WindowsManager::BeginAnimation(RootCanvas& canvas, co
             if (move == TopBarMove::None) move = MoveTopBarFor(*window, canvas);
         } else {
             CallHook(*window, &Window::OnStartHiding);
+            window->OnLeaving();
         }
         MoveUnder(&container, window->GetTransform());
     }

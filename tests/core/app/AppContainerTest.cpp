@@ -70,6 +70,39 @@ TEST_F(StartUp, AFailedModuleIsSkippedAndStaysRegistered) {
     }
 }
 
+TEST_F(StartUp, AnOnInitThatThrowsIsLoggedAlikeWhetherTheStartWasOverOrNot) {
+    script().failingOnInit = "AB";
+    const Promise<> lateB = StartLate('B');
+    const IPromise<> booted = BeginBoot();
+    EXPECT_EQ(script().initialized, "AC");
+    lateB.Resolve();
+    Await(booted);
+    EXPECT_EQ(script().initialized, "ACB");
+    EXPECT_TRUE(Get<A>().Initialized() && Get<B>().Initialized());
+    EXPECT_EQ(Core::App<>::State(), AppState::ModulesInitialized);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: broken (in A)", "Error: broken (in B)"));
+}
+
+class FailingApp final : public Core::App<FailingApp> {
+    void OnInit() override { throw Error("broken"); }
+};
+
+class FailingAppBoot final : public AppBoot<FailingApp> {
+    DESCRIBE(FailingAppBoot, (AppBoot<FailingApp>))
+};
+
+TEST_F(StartUp, AnAppWhoseOnInitThrowsIsReadyAllTheSame) {
+    for (const bool late : {false, true}) {
+        Restart();
+        const Promise<> lateA = late ? StartLate('A') : Promise<>();
+        const IPromise<> booted = BeginBootOf<FailingAppBoot>();
+        if (late) lateA.Resolve();
+        Await(booted);
+        EXPECT_EQ(Core::App<>::State(), AppState::ModulesInitialized);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: broken (in FailingApp)")) << late;
+    }
+}
+
 TEST_F(StartUp, ACycleOfAnyLengthIsLoggedAndNotWaitedOn) {
     script().dependencies = {{'A', {&TypeOf<IB>()}}, {'B', {&TypeOf<IA>()}}, {'C', {&TypeOf<IC>()}}};
     Boot();

@@ -15,6 +15,8 @@ struct Script {
     std::map<char, std::vector<const Type*>> dependencies;
     std::string started;
     std::string initialized;
+    /// Those whose `OnInit` throws once it has counted.
+    std::string failingOnInit;
 };
 
 template <char Letter>
@@ -30,7 +32,11 @@ class Lettered : public Kind, public ILetter<Letter> {
         return script.starts.contains(Letter) ? script.starts[Letter]() : Promise<>::Resolved();
     }
 
-    void OnInit() override { RunState<Script>().initialized += Letter; }
+    void OnInit() override {
+        Script& script = RunState<Script>();
+        script.initialized += Letter;
+        if (script.failingOnInit.find(Letter) != std::string::npos) throw Error("broken");
+    }
 
     std::vector<ModuleLink> GetDependencies() override {
         std::vector<ModuleLink> links = Kind::GetDependencies();

@@ -163,18 +163,21 @@ TEST_F(Promises, OtherThreadsSettleThroughTheDispatcher) {
     EXPECT_EQ(onMainThread, 24);
 }
 
-TEST_F(Promises, TheDispatcherRunsOneBatchAFrameAndDropsWhatIsBehindAThrow) {
+TEST_F(Promises, TheDispatcherRunsOneBatchAFrameAndGoesOnPastAThrow) {
     Dispatcher::RunOnMainThread([&] {
         trace += 'a';
         Dispatcher::RunOnMainThread([&] { trace += 'b'; });
     });
     Dispatcher::RunOnMainThread([] { throw Error("broken"); });
-    Dispatcher::RunOnMainThread([&] { trace += 'c'; });
+    const auto behind = Promise<int>::Create();
+    behind.Done([&](int) { trace += 'c'; });
+    std::jthread([behind] { behind.Resolve(1, true); }).join();
     Frames();
-    EXPECT_EQ(trace, "a");
+    EXPECT_EQ(trace, "ac");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: broken (in Dispatcher)"));
     Frames(2);
-    EXPECT_EQ(trace, "ab");
-    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_EQ(trace, "acb");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
+#include "game/road/MovebleDeadBlock.h"
 #include "game/save/SaveController.h"
 #include "support/LevelTest.h"
 
@@ -87,6 +88,32 @@ TEST_F(LevelControllerTest, AnObstacleStopsTheRunnerAndTopplesTheStackUntilTheRe
     ASSERT_TRUE(RunUntil([&] { return Refresh(); }));
     EXPECT_FALSE(level->IsLevelStart());
     EXPECT_EQ(SaveController::GetCurrentLevel(), 1);
+}
+
+TEST_F(LevelControllerTest, AMovingObstacleThatHitsARunnerStoppedByAWrongBlockIsNoSecondLoss) {
+    OpenWithParts(2);
+    ClearRoad();
+    Start();
+    Seconds(board->immortalTime + 0.5);
+    int losses = 0;
+    level->ChangeLose.Add([&](bool isLose) { losses += isLose; });
+    Collect(1, false);
+    ASSERT_TRUE(level->IsLose());
+
+    SceneObject& obstacle = SceneObject::Create("Obstacle");
+    obstacle.SetTag(Tags::kDead);
+    obstacle.GetTransform().SetPosition(RunnerPosition() + Vec3(0, 0, 3));
+    Collider::AddTrigger(obstacle, {0.5f, 4, 0.5f}).SetLayers(~0u, ~0u);
+    auto& sweep = obstacle.AddComponent<MovebleDeadBlock>();
+    sweep.moveOffset = {0, 0, 6};
+    sweep.moveTime = 1;
+    Seconds(2);
+    ASSERT_FALSE(runner->live) << "the obstacle missed";
+
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "lose"), 1);
+    EXPECT_EQ(std::ranges::count(Phone().VibrationLengths(), 500), 1);
+    EXPECT_TRUE(User::CanTap(Find("SecondChance")));
 }
 
 TEST_F(LevelControllerTest, AWatchedAdRevivesTheRunnerOnceAtTheStartOfItsPathWithAFullBattery) {

@@ -1,4 +1,5 @@
 #include "core/services/device/ILocalizationManager.h"
+#include "core/services/windows/IWindowsManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "monetization/ads/AdmobAdsManager.h"
@@ -6,6 +7,7 @@
 #include "support/AdsTest.h"
 #include "support/JsonPath.h"
 #include "support/ScriptedAds.h"
+#include "ui/popups/PopUpWindow.h"
 
 namespace VantorFramework {
 namespace {
@@ -39,6 +41,10 @@ protected:
         EXPECT_EQ(Traffic().Count("ReportRewardedAd"), 0);
     }
 
+    static constexpr const char* kRewardedUnit = "5224354917";
+
+    static AdmobAdsManager::AdmobAdsManager& Adapter() { return Get<AdmobAdsManager::AdmobAdsManager>(); }
+
     static int Requests(const std::string& unit) {
         return std::ranges::count(Network().requestedUnits, "ca-app-pub-3940256099942544/" + unit);
     }
@@ -52,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(CallbacksFromAnotherThread, AdRoadThreadTest, testing::
 TEST_P(AdRoadThreadTest, AWatchedAdPausesTheAppPaysAndIsReported) {
     Network().faults.callbacksFromAnotherThread = GetParam();
     Start();
-    EXPECT_EQ(Requests("5224354917"), 3);
+    EXPECT_EQ(Requests(kRewardedUnit), 3);
     EXPECT_EQ(Requests("1033173712"), 1);
 
     const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
@@ -107,6 +113,44 @@ TEST_P(AdRoadThreadTest, TheWindowGivesUpWithoutFillAndLoadsGoOn) {
 
     Network().faults.noFill = false;
     EXPECT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 7));
+}
+
+TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
+    Network().faults.noFill = true;
+    Start();
+    const auto loadsIn = [this](double seconds) {
+        const std::size_t before = Network().requestedUnits.size();
+        Seconds(seconds);
+        return Network().requestedUnits.size() - before;
+    };
+    const std::size_t alone = loadsIn(60);
+    EXPECT_GE(alone, 20u) << "both kinds are retried every few seconds";
+
+    for (int show = 0; show < 3; ++show) {
+        EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("shop")));
+        user.Tap(App().WindowsManager()->GetWindow<Utils::UI::PopUpWindow>()->okayButton);
+        AwaitWindows();
+        EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
+    }
+    Seconds(10);
+    EXPECT_LE(loadsIn(120), 2 * alone + 1);
+}
+
+TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
+    Network().faults.noFill = true;
+    Start();
+    const int before = Requests(kRewardedUnit);
+    Network().faults = {};
+    ASSERT_TRUE(RunUntil([&] { return Requests(kRewardedUnit) > before; }, 10));
+    // A second load would end well after the one in flight.
+    Network().faults.loadSeconds = 5;
+    EXPECT_EQ(Await(Adapter().ShowRewarded("a")), Result::NotReady);
+    EXPECT_EQ(Requests(kRewardedUnit), before + 1);
+
+    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady(); }));
+    const auto shown = Adapter().ShowRewarded("b");
+    WatchAd();
+    EXPECT_EQ(Await(shown), Result::Success);
 }
 
 TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
@@ -232,7 +276,7 @@ TEST_F(AdRoadTest, InTheEditorEveryAdSucceedsWithoutTheNetwork) {
     Await(Ads().ShowInterstitial("a"));
     EXPECT_THAT(events, IsEmpty());
 
-    EXPECT_EQ(Await(Get<AdmobAdsManager::AdmobAdsManager>().ShowRewarded("b")), Result::Success);
+    EXPECT_EQ(Await(Adapter().ShowRewarded("b")), Result::Success);
     EXPECT_THAT(events, ElementsAre("attempt b", "success b"));
     EXPECT_THAT(Network().requestedUnits, IsEmpty());
 }

@@ -47,6 +47,26 @@ TEST_F(OfferWallReceiverTest, RetriesAFailedCompletionAcrossARestartUntilItIsPai
     EXPECT_EQ(Traffic().Count(kFunction), 5);
 }
 
+TEST_F(OfferWallReceiverTest, PendingOffersFromTheStartAndFromNewFailuresShareOneRoundOfRetries) {
+    Preferences::SetString("OfferWallCache", R"({"completedOffers":[],"pendingOffers":["a"]})");
+    Traffic().Inject(kFunction, Fault::RequestLost());
+    Boot();
+    Seconds(3);
+    EXPECT_EQ(AwaitError(Receiver().CompleteOffer("b")), "NoInternet");
+    Seconds(3);
+    EXPECT_EQ(AwaitError(Receiver().CompleteOffer("c")), "NoInternet");
+
+    const int before = Traffic().Count(kFunction);
+    Seconds(60);
+    EXPECT_EQ(Traffic().Count(kFunction) - before, 6 * 3) << "one pass every ten seconds, one call an offer";
+    Traffic().Heal();
+    Seconds(20);
+    EXPECT_EQ(Stored(), R"({"completedOffers":["a","b","c"],"pendingOffers":[]})");
+    const int healed = Traffic().Count(kFunction);
+    Seconds(30);
+    EXPECT_EQ(Traffic().Count(kFunction), healed);
+}
+
 TEST_F(OfferWallReceiverTest, AConfirmedOfferIsNeverPending) {
     Preferences::SetString("OfferWallCache", R"({"completedOffers":["a"],"pendingOffers":["a"]})");
     Boot();

@@ -91,6 +91,9 @@ TEST_F(ProgressSyncTest, ProgressMadeDuringADownloadIsKept) {
     Boot();
     Tracker().IncrementQuest("daily", 2);
     Sync();
+    // The device's copy is lost, so the backend's is ahead of it.
+    Preferences::DeleteKey("ProgressData");
+    Preferences::Save();
     Reboot();
     Traffic().Inject("GetProgress", Fault::Delay(2));
     Sync();
@@ -98,6 +101,20 @@ TEST_F(ProgressSyncTest, ProgressMadeDuringADownloadIsKept) {
     Tracker().IncrementQuest("daily", 6);
     Seconds(3);
     EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6);
+}
+
+TEST_F(ProgressSyncTest, ProgressMadeAfterTheBackendEndedTheSessionReachesItWithoutARestart) {
+    Boot();
+    clock->Advance(24 * 3600);
+    Traffic().ForgetCalls();
+    Tracker().IncrementQuest("daily", 3);
+    Seconds(1);
+    ASSERT_EQ(Traffic().Count("UploadProgress"), 0) << "the session ended";
+
+    Sync();
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
+    EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "3");
 }
 
 TEST_F(ProgressSyncTest, TheConfigurationFollowsTitleDataUntilThatStopsTheLoop) {

@@ -138,6 +138,20 @@ TEST_F(ProgressTrackerTest, ASuccessWithoutWalletOrRecordChangesNeitherAndRefres
     EXPECT_TRUE(RunUntil([] { return Credits() == 107; }));
 }
 
+TEST_F(ProgressTrackerTest, EveryChangeIsSavedWithinAFrameSoThatAKillKeepsIt) {
+    Boot();
+    Tracker().IncrementQuest("daily", 10);
+    Await(Tracker().ClaimQuestReward("daily"));
+    Traffic().SetOffline(true);
+    Tracker().IncrementAchievement("capped", 3);
+    Tracker().IncrementAchievement("capped", 1);
+    Frames(2);
+    Restart();
+    Boot();
+    EXPECT_EQ(Tracker().GetQuestStatus("daily"), Status::OnCooldown);
+    EXPECT_EQ(Tracker().GetAchievementProgress("capped").current, 4);
+}
+
 TEST_F(ProgressTrackerTest, APauseSavesTheProgressAndAnnouncesOnlyTheEndOfALongCooldown) {
     const auto announcements = [] {
         return std::ranges::count_if(RunState<Sandbox::NotificationTray>().Scheduled(),

@@ -3,6 +3,7 @@
 #include "core/modules/ModuleBase.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "rewards/progress/ui/ProgressTrackerWindow.h"
 #include "rewards/sdk/ModuleManifest.h"
 #include "rewards/sdk/TovarinBootstrap.h"
 #include "support/SdkTest.h"
@@ -116,6 +117,26 @@ TEST_F(SdkBootTest, CallsBeforeTheBootAreRefused) {
     EXPECT_THROW(Tovarin::Reconnect(), Error);
 }
 
+TEST_F(SdkBootTest, TheTrackerOpensOnlyOnceTheModulesAreReady) {
+    using VantorFramework::ProgressTracker::UI::ProgressTrackerWindow;
+    const auto shown = [] { return App().WindowsManager()->GetWindow<ProgressTrackerWindow>()->IsShown(); };
+    Tovarin::OpenInterface();
+    Tovarin::Init();
+    for (int frame = 0; frame < 10; ++frame) {
+        Tovarin::OpenInterface();
+        Frames();
+    }
+    AwaitSdk();
+    AwaitWindows();
+    EXPECT_FALSE(shown());
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    Tovarin::OpenInterface();
+    AwaitWindows();
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(User::SeesText("Achievements"));
+}
+
 TEST_F(SdkBootTest, AMissingModuleIsLoggedAndTheCallersAreStillAnswered) {
     const std::pair<const char*, const char*> cases[] = {
         {"progress", "IProgressTracker"}, {"auth", "ICloudAuthentication"}, {"ads", "IAdsManager"}};
@@ -163,6 +184,11 @@ TEST_F(SdkBootTest, KovitsAreSpentOnlyWhenTheBackendAgrees) {
     Traffic().Inject("SpendKovits", Fault::FunctionResult(R"({"code":200})"));
     EXPECT_TRUE(Await(Tovarin::SpendKovits(1)));
     EXPECT_EQ(Tovarin::Kovits().Value(), 30);
+
+    Traffic().Inject("SpendKovits", Fault::ReplyLost());
+    EXPECT_FALSE(Await(Tovarin::SpendKovits(10)));
+    Seconds(1);
+    EXPECT_EQ(Tovarin::Kovits().Value(), 20) << "the spend that lost its reply shows";
 }
 
 }  // namespace

@@ -202,6 +202,24 @@ TEST_F(FortuneWheelTest, ItWaitsForTheLotteryService) {
     EXPECT_TRUE(User::CanTap(Wheel().spinButton));
 }
 
+TEST_F(FortuneWheelTest, AfterAnOfflineStartTheNextShowLoadsTheLotteriesAgain) {
+    Traffic().SetOffline(true);
+    Start();
+    Tovarin::ShowFortuneWheel();
+    Seconds(5);
+    EXPECT_TRUE(User::Sees(Wheel().loadingState));
+    TapNamed("Close");
+
+    Traffic().SetOffline(false);
+    Seconds(5);
+    Tovarin::ShowFortuneWheel();
+    Seconds(2);
+    EXPECT_FALSE(User::Sees(Wheel().loadingState));
+    EXPECT_THAT(Amounts(), UnorderedElementsAre(100, 4, 5, 6, 7, 8, 9, 10));
+    Spin();
+    EXPECT_GT(web.Balance(), 0);
+}
+
 TEST_F(FortuneWheelTest, AShortRunOfPrizesRepeatsAndAnUnusableConfigurationLeavesOnlyTheWayOut) {
     Start();
     Seconds(1);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "sandbox/backend/BackendFixture.h"
@@ -9,6 +10,11 @@ using BackendLotteriesTest = BackendFixture;
 
 constexpr char kWheel[] = R"("fortune_wheel")";
 constexpr int kDay = 24 * 3600;
+
+/// For tests that let days pass with one session.
+void KeepSessions(Backend& backend) {
+    backend.SetTicketLifetime(std::numeric_limits<std::int64_t>::max());
+}
 
 TEST_F(BackendLotteriesTest, TheLastAttemptStartsACooldownAfterWhichAllAreBack) {
     EXPECT_EQ(Code("EnrollInstantLottery", R"("test3")"), 404);
@@ -26,6 +32,7 @@ TEST_F(BackendLotteriesTest, TheLastAttemptStartsACooldownAfterWhichAllAreBack) 
 }
 
 TEST_F(BackendLotteriesTest, TheWheelPaysEachOfItsEightSectorsAndNothingElse) {
+    KeepSessions(web.Backend());
     const auto config = ValueAt<std::string>(player.Call("GetTitleData", "{}"), "Data/LotteryConfig");
     const std::string wheel = JsonAt(config, "instantLotteries/0");
     std::set<int> sectors{ValueAt(wheel, "possibleRewards/0/amount")};
@@ -72,6 +79,7 @@ TEST_F(BackendLotteriesTest, TheRaffleTakesValidTicketsUpToItsLimit) {
 }
 
 TEST_F(BackendLotteriesTest, ADrawWaitsForItsClaimIsTheSameForAllAndPaysOnce) {
+    KeepSessions(web.Backend());
     web.Backend().SetTitleData("LotteryConfig", R"({"dailyLottery":{"numbersToPickAmount":2,"totalNumbersAmount":3,
         "rewardsPerGuessedNumber":[{"numbersGuessed":1,"reward":5},{"numbersGuessed":2,"reward":100}]}})");
     const WirePlayer other(web.Services(), "second device");

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "core/records/Wallet.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/rewards/IWalletManager.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Preferences.h"
+#include "services/backend/BackendCalls.h"
 #include "support/BackendAppTest.h"
 
 namespace {
@@ -25,7 +28,6 @@ TEST_F(CloudScriptTest, EveryOutcomeBecomesItsCodeAndOnlyALostBackendDisconnects
         {Fault::Data(R"({"FunctionResult":{"rubyCredits":5},"Error":{"Error":"JavascriptException"}})"),
          ScriptException},
         {Fault::ScriptError("CloudScriptTimeLimitExceeded"), BadRequest},
-        {Fault::Refusal(Sandbox::ApiError::NotAuthenticated), BadRequest},
         {Fault::FunctionResult(""), EmptyResponse},
         {Fault::Data(R"({"FunctionResult":null})"), EmptyResponse},
         {Fault::FunctionResult(R"({"rubyCredits":5,"country":[]})"), InvalidJson},
@@ -52,6 +54,43 @@ TEST_F(CloudScriptTest, EveryOutcomeBecomesItsCodeAndOnlyALostBackendDisconnects
 
     Auth().Logout();
     EXPECT_EQ(Await(scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr), 0).code, NotLoggedIn);
+}
+
+TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionFailsAndTheNextOnesShareOneLogin) {
+    Boot();
+    web.Backend().Grant(web.Player(), 12);
+    auto& scripts = Get<ICloudScriptManager>();
+    const auto wallet = [&] { return scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr); };
+
+    // A refusal of a ticket that a later login has replaced says nothing of the session.
+    Fault late = Fault::Refusal(Sandbox::ApiError::NotAuthenticated);
+    late.delaySeconds = 2;
+    Traffic().Inject("GetWallet", late, 1);
+    const auto stale = wallet();
+    Await(Auth().LoginWithDeviceId());
+    EXPECT_EQ(Await(stale).code, BadRequest);
+    EXPECT_TRUE(Auth().Connected().Value() && Playfab::Client().IsLoggedIn());
+
+    clock->Advance(24 * 3600);
+    Traffic().ForgetCalls();
+    const auto ended = wallet();
+    ended.Done([] { EXPECT_FALSE(Auth().Connected().Value()); });
+    EXPECT_EQ(Await(ended).code, BadRequest);
+
+    const auto first = wallet();
+    const auto second = wallet();
+    EXPECT_EQ(Await(first).reply.rubyCredits, 12);
+    EXPECT_EQ(Await(second).reply.rubyCredits, 12);
+    EXPECT_TRUE(Auth().Connected().Value());
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    EXPECT_EQ(Traffic().Count("GetWallet"), 3);
+
+    clock->Advance(24 * 3600);
+    EXPECT_EQ(Await(wallet()).code, BadRequest);
+    Traffic().SetOffline(true);
+    EXPECT_EQ(Await(wallet()).code, NotLoggedIn);
+    Traffic().Heal();
+    EXPECT_EQ(Await(wallet()).code, OK);
 }
 
 struct WalletTest : Testing::BackendAppTest {
@@ -95,6 +134,24 @@ TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
     EXPECT_THAT(shown, testing::ElementsAre(9, 9));
     ASSERT_EQ(Traffic().Count("GetWallet"), 2);
     EXPECT_EQ(Traffic().Calls("GetWallet")[0].argument, "{}");
+}
+
+TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
+    Boot();
+    const std::pair<const char*, std::function<void()>> overtakers[] = {
+        {"a later read", [] { Wallet().Refresh(); }},
+        {"a claim's balance", [this] { Wallet().ForceRefresh(web.Balance()); }}};
+    for (const auto& [name, overtake] : overtakers) {
+        SCOPED_TRACE(name);
+        Traffic().Inject("GetWallet", Fault::Delay(2), 1);
+        const auto late = Wallet().Refresh();
+        web.Backend().Grant(web.Player(), 5);
+        overtake();
+        Await(late);
+        EXPECT_EQ(Wallet().Credits().Value(), web.Balance());
+        EXPECT_EQ(Preferences::GetString("Wallet"),
+                  fmt::format(R"({{"rubyCredits":{},"country":"US"}})", web.Balance()));
+    }
 }
 
 }  // namespace

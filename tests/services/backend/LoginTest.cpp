@@ -137,6 +137,22 @@ TEST_F(LoginTest, AFailedLoginDisconnectsAndKeepsTheProfileWhileALogoutDoesTheRe
     EXPECT_FALSE(Preferences::HasKey("PlayfabProfile") || Client().IsLoggedIn());
 }
 
+TEST_F(LoginTest, AnySessionThatTheBackendEndsDisconnectsAndTheNextLoginOpensAnother) {
+    Boot();
+    const std::string player = Auth().Profile()->Id();
+    clock->Advance(24 * 3600);
+    Traffic().ForgetCalls();
+    EXPECT_EQ(AwaitError(Manager().GetTitleData("game_meta")), "NotAuthenticated");
+    EXPECT_FALSE(Auth().Connected().Value());
+    EXPECT_EQ(Auth().Profile()->Id(), player);
+
+    EXPECT_EQ(Await(Auth().Login()), CloudActionResult::Success);
+    EXPECT_EQ(Traffic().Count(kLogin), 1);
+    EXPECT_TRUE(Auth().Connected().Value());
+    EXPECT_EQ(Auth().Profile()->Id(), player);
+    Await(Manager().GetTitleData("game_meta"));
+}
+
 TEST_F(LoginTest, TheVersionCheckMovesTheWebSiteAndRedirectsOnlyARetiredBuild) {
     Boot();
     Seconds(1);

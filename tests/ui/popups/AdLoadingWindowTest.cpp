@@ -48,6 +48,22 @@ TEST_F(AdLoadingWindowTest, ASecondAdMayBeAskedForFromTheResultOfTheFirst) {
     EXPECT_THAT(Stack(), IsEmpty());
 }
 
+TEST_F(AdLoadingWindowTest, ARequestWhileItIsBusyTakesItOverAndOneAdRewardsOneCaller) {
+    const auto slowAd = Promise<RewardedShowResult>::Create();
+    ads.script = {slowAd};
+    const IPromise<bool> first = Ask("a");
+    Seconds(1);
+    const IPromise<bool> second = Ask("b");
+    Seconds(1);
+    EXPECT_TRUE(first.IsPending());
+    slowAd.Resolve(Success);
+    EXPECT_FALSE(Await(first));
+    EXPECT_TRUE(Await(second));
+    EXPECT_THAT(ads.placements, ElementsAre("a"));
+    Settle();
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
 TEST_F(AdLoadingWindowTest, HiddenByOthersItAnswersFalseAndTheLateAdRewardsNobody) {
     const auto slowAd = Promise<RewardedShowResult>::Create();
     ads.script = {slowAd};

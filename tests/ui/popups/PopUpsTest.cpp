@@ -67,6 +67,46 @@ TEST_F(PopUpsTest, AnOkayActionMayShowTheNextMessageWhichADoubleTapDoesNotAnswer
     EXPECT_THAT(Stack(), IsEmpty());
 }
 
+TEST_F(PopUpsTest, AMessageAskedForWhileAnotherIsUpWaitsForItWithItsOwnOkay) {
+    int left = 0;
+    Say("Reward collected");
+    Settle();
+    PopUpWindow& popUp = Say("You are about to leave the game");
+    popUp.OnOkay([&] { ++left; });
+    const IPromise<> leaveHidden = popUp.HidePromise();
+    Say("Next");
+    Settle();
+    EXPECT_TRUE(User::SeesText("Reward collected"));
+    EXPECT_FALSE(User::SeesText("Cancel"));
+
+    Choose("Okay");
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(User::SeesText("You are about to leave the game"));
+    EXPECT_TRUE(leaveHidden.IsPending());
+    Choose("Okay");
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(leaveHidden.IsPending());
+    EXPECT_TRUE(User::SeesText("Next"));
+    EXPECT_FALSE(User::SeesText("Cancel"));
+    Choose("Okay");
+    EXPECT_EQ(left, 1);
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(PopUpsTest, AToastStaysItsFullTimeWhatATimerOfAnEarlierShowSays) {
+    The<PopUpMessage>().showDuration = 2;
+    Manager().Show<PopUpMessage, std::string>("First");
+    Seconds(0.2);
+    Manager().HideAll();
+    Settle();
+    Manager().Show<PopUpMessage, std::string>("Second");
+    Seconds(1.5);
+    EXPECT_THAT(Stack(), ElementsAre("PopUpMessage"));
+    EXPECT_TRUE(User::SeesText("Second"));
+    Seconds(1);
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
 TEST_F(PopUpsTest, ADialogAnswersItsLatestQuestionWhoseCallbackMayAskAnother) {
     DialogWindow& dialog = *Manager().Show<DialogWindow>();
     const IPromise<bool> dropped = dialog.ShowDialog("Old", "Yes", "No");
@@ -98,6 +138,23 @@ TEST_F(PopUpsTest, TheBusyWindowLeavesOnSuccessAndStaysWithAnError) {
     EXPECT_FALSE(User::SeesText("Close"));
     Settle();
     EXPECT_FALSE(The<ProcessWindow>().IsShown());
+}
+
+TEST_F(PopUpsTest, TheBusyWindowAnswersOnlyToItsLatestPromise) {
+    for (const bool hiddenBetween : {false, true}) {
+        const auto older = Promise<>::Create(), newer = Promise<>::Create();
+        Manager().Show<ProcessWindow, IPromise<>>(older);
+        Settle();
+        if (hiddenBetween) Manager().HideAll();
+        Manager().Show<ProcessWindow, IPromise<>>(newer);
+        Settle();
+        older.Resolve();
+        Settle();
+        EXPECT_TRUE(User::SeesText("Please wait")) << hiddenBetween;
+        newer.Resolve();
+        Settle();
+        EXPECT_FALSE(The<ProcessWindow>().IsShown()) << hiddenBetween;
+    }
 }
 
 TEST_F(PopUpsTest, TextEntryRefusesAShortTextWithAToastAndStopsAtTheLimit) {

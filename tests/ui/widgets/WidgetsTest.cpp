@@ -47,6 +47,9 @@ TEST_F(WidgetsTest, AnAsyncButtonRunsOneActionAtATimeAndRecoversFromFailure) {
     async.Init([]() -> IPromise<> { throw Error("Broken"); });
     user.Tap(button);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Broken")));
+    async.Init([] { return IPromise<>(); });
+    user.Tap(button);
+    EXPECT_TRUE(User::SeesText("Claim"));
     async.Init([&] { return runs.emplace_back(Promise<>::Create()); });
     user.Tap(button);
     ASSERT_EQ(runs.size(), 2u);

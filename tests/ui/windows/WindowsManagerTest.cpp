@@ -175,26 +175,36 @@ TEST_F(WindowsManagerTest, TheTopBarTravelsWithFullScreenWindowsAndReturnsToItsP
     EXPECT_EQ(bar.Parent(), home);
 }
 
-TEST_F(WindowsManagerTest, AResultSettlesOnceAndTheHidePromiseAtTheEndOfTheNextHide) {
+TEST_F(WindowsManagerTest, AResultSettlesOnceForEveryCallerAndTheHidePromiseAtTheEndOfTheNextHide) {
     Boot();
     const IPromise<> hidden = The<Note>().HidePromise();
-    const IPromise<int> dropped = Manager().Show<Note, int>();
+    // Requests overtaken while the show waits behind another window's, and while the window is up.
+    Manager().Show<Home>();
+    const IPromise<int> first = Manager().Show<Note, int>();
+    const IPromise<int> second = Manager().Show<Note, int>();
+    Settle();
     const IPromise<int> answer = Manager().Show<Note, int>();
     The<Note>().Resolve(1);
     The<Note>().Resolve(2);
     The<Note>().Reject(Error("Late"));
     EXPECT_EQ(Await(answer), 1);
-    Settle();
+    EXPECT_EQ(Await(first), 1);
+    EXPECT_EQ(Await(second), 1);
 
+    // One that the window hid without answering is not answered by the next show's.
+    const IPromise<int> unanswered = Manager().Show<Note, int>();
     Manager().Hide<Note>();
     EXPECT_FALSE(Manager().IsShowingAnimation());
     Frames(2);
     EXPECT_TRUE(Manager().IsShowingAnimation());
     EXPECT_EQ(The<Note>().HidePromise(), hidden);
+    const IPromise<int> next = Manager().Show<Note, int>();
     Settle();
     EXPECT_FALSE(hidden.IsPending());
     EXPECT_TRUE(The<Note>().HidePromise().IsPending());
-    EXPECT_TRUE(dropped.IsPending());
+    The<Note>().Reject(Error("Gone"));
+    EXPECT_EQ(AwaitError(next), "Gone");
+    EXPECT_TRUE(unanswered.IsPending());
 }
 
 TEST_F(WindowsManagerTest, WithoutAnimationAHookThatRequestsOrThrowsUpsetsNothing) {

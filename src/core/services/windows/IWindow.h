@@ -36,7 +36,7 @@ class IWindowWithResult : public virtual IWindow {
 public:
     /// Holds no promise before the first `CreateNewResultPromise`.
     virtual IPromise<R> Result() const = 0;
-    /// An earlier promise that is still pending never settles.
+    /// An earlier promise that is still pending settles when this one does, unless its window hid without answering.
     virtual void CreateNewResultPromise() = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace Sandbox {
 namespace {
 
-/// A ticket does not expire; it ends when its player has logged in this many times since.
+/// Besides its age, a ticket ends when its player has logged in this many times since.
 constexpr int kSessionsPerPlayer = 64;
 
 struct LoginRequest {
@@ -71,8 +71,8 @@ std::string OpenSession(const Call& call, const std::string& player, const std::
         std::string ticket;
         for (int word = 0; word < 3; ++word) ticket += fmt::format("{:016x}", call.randomBits());
         const int added =
-            call.database.Execute("INSERT OR IGNORE INTO sessions (digest, player, title) VALUES (?, ?, ?)",
-                                  {DigestOf(ticket), player, title});
+            call.database.Execute("INSERT OR IGNORE INTO sessions (digest, player, title, opened) VALUES (?, ?, ?, ?)",
+                                  {DigestOf(ticket), player, title, call.now});
         if (added == 1) return ticket;
     }
 }
@@ -114,9 +114,12 @@ void AddLogins(Handlers& logins) {
 
 void Authenticate(Call& call, std::string_view ticket) {
     const auto session =
-        call.database.QueryFirst("SELECT player, title FROM sessions WHERE digest = ?", {DigestOf(ticket)});
+        call.database.QueryFirst("SELECT player, title, opened FROM sessions WHERE digest = ?", {DigestOf(ticket)});
     if (!session || !call.settings.titles.contains(session->Text(1))) {
         throw ApiRefusal(ApiError::NotAuthenticated, "The session ticket is missing or not valid");
+    }
+    if (call.now - session->Int(2) >= call.settings.sessions.ticketLifetimeSeconds) {
+        throw ApiRefusal(ApiError::NotAuthenticated, "The session has ended; log in again");
     }
     call.player = session->Text(0);
     call.title = session->Text(1);

@@ -46,6 +46,7 @@ IPromise<> PlayfabAuthManager::GetInitPromise() {
     }
     Client().SetTitleId(config_->TitleId());
     Client().SetEndpoint(config_->endpoint);
+    Client().OnSessionEnded.Add(this, &PlayfabAuthManager::Client_OnSessionEnded);
 
     const IPromise<bool> consent = AskForConsent();
     Core::App<>::WaitForState(AppState::ModulesInitialized, Bind(&PlayfabAuthManager::ListenToAds));
@@ -161,6 +162,11 @@ void PlayfabAuthManager::CheckLogin(std::function<void()> callback, std::functio
             callback();
         })
         .Catch(reject);
+}
+
+void PlayfabAuthManager::Client_OnSessionEnded() {
+    Log("The backend has ended the session");
+    connected_.SetValue(false);
 }
 
 void PlayfabAuthManager::Logout() {

@@ -32,7 +32,7 @@ public:
     std::string LoggedInCustomId() const override { return loggedInCustomId_; }
     std::string TitleId() const override { return config_->TitleId(); }
 
-    /// Sends nothing while the session is alive.
+    /// Sends nothing while the session is alive. One that the backend has ended counts as none.
     IPromise<CloudActionResult> Login() override;
     /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent.
     IPromise<CloudActionResult> LoginWithDeviceId() override;
@@ -90,6 +90,8 @@ private:
     IPromise<> GetInitPromise() override;
     IPromise<bool> AskForConsent();
     void ProcessProfile(const std::optional<Backend::LoginPayload>& payload, const Promise<CloudActionResult>& promise);
+    /// The profile stays, so that the next login takes up where this session stopped.
+    void Client_OnSessionEnded();
 
     void ApplyGameMeta(const std::string& json);
     void OpenRewardsPage();

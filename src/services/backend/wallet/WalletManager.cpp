@@ -18,8 +18,11 @@ IPromise<> WalletManager::GetInitPromise() {
 
 IPromise<> WalletManager::Refresh() {
     const auto promise = Promise<>::Create();
-    const auto apply = [this, promise](const CloudScriptResult<Wallet>& result) {
+    const auto apply = [this, promise, read = ++changes_](const CloudScriptResult<Wallet>& result) {
+        // A later read or a balance handed over since has overtaken this reply, which may be of an older balance.
+        if (read < shownChange_) return promise.Resolve();
         if (result.Ok()) {
+            shownChange_ = read;
             wallet_ = result.reply;
             App().Serializator()->Serialize(wallet_);
         }
@@ -31,6 +34,7 @@ IPromise<> WalletManager::Refresh() {
 }
 
 void WalletManager::ForceRefresh(int amount) {
+    shownChange_ = ++changes_;
     credits_.SetValue(amount);
     wallet_.rubyCredits = amount;
     App().Serializator()->Serialize(wallet_);

@@ -10,7 +10,7 @@
 namespace VantorFramework::WalletManager {
 
 /// The player's Kovit balance, read at the start and on every resume. The backend owns it; the copy kept here only
-/// bridges a failed read.
+/// bridges a failed read. A reply is applied only when no later read or handed balance has been applied before it.
 class WalletManager final : public Core::Module, public Core::IWalletManager {
 public:
     /// Resolves once the reply is applied. Never rejects: a failed read shows the last known balance.
@@ -24,6 +24,9 @@ private:
 
     Core::StatefulEvent<int> credits_;
     SharedData::Wallet wallet_;
+    /// Reads and handed balances, counted in the order they began; and the one that `wallet_` comes from.
+    unsigned changes_ = 0;
+    unsigned shownChange_ = 0;
     Ref<Core::ICloudScriptManager> cloudScriptManager_;
 
     DESCRIBE(WalletManager, (Core::Module, Core::IWalletManager))
