@@ -24,6 +24,8 @@ private:
     bool Every(double seconds);
     double Between(double least, double most);
 
+    /// Gives the backend's session tickets a short life, so that the app must log in again while it plays.
+    void EndSessions();
     Sandbox::Fault FaultForRequest();
     void UpsetAds();
     void UpsetPhone();
