@@ -23,15 +23,24 @@ public:
         cachedObject_ = nullptr;
     }
 
-private:
+protected:
     mutable Resource<T> cachedObject_;
 
+private:
     DESCRIBE(LinkTo, (Link))
 };
 
 /// A link to a template whose root has a component that implements `T`.
 template <class T>
 class LinkToInterface : public LinkTo<T> {
+public:
+    /// Asks the library without keeping what it finds, so that a template registered anew is seen by `Value`.
+    bool HasValue() const override {
+        if (this->cachedObject_) return true;
+        return !this->IsEmpty() && Resources::Load<T>(this->ResourcesPath());
+    }
+
+private:
     DESCRIBE(LinkToInterface, (Link))
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/types/Describe.h"
@@ -11,7 +12,8 @@ namespace VantorFramework::SharedData {
 struct Wallet {
     /// The balance of the rewards currency.
     int rubyCredits = 0;
-    std::string country;
+    /// None when the backend gave none.
+    std::optional<std::string> country;
 
     DESCRIBE(Wallet, (), rubyCredits, country)
 };

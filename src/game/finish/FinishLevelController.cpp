@@ -105,6 +105,7 @@ Routine FinishLevelController::CheckEnd() {
 
 void FinishLevelController::FindLeadBlock(float& furthest) {
     for (const Ref<Block>& block : collectedBlocks_) {
+        if (!block) continue;
         const float x = block->GetTransform().Position().x;
         if (x <= furthest) continue;
         furthest = x;
@@ -115,7 +116,8 @@ void FinishLevelController::FindLeadBlock(float& furthest) {
 
 bool FinishLevelController::AreBlocksAtRest() const {
     return std::ranges::all_of(collectedBlocks_, [](const Ref<Block>& block) {
-        return block->GetTransform().Position().y <= kFallenHeight || block->Rigidbody().Speed() < kRestingSpeed;
+        return !block || block->GetTransform().Position().y <= kFallenHeight ||
+               block->Rigidbody().Speed() < kRestingSpeed;
     });
 }
 

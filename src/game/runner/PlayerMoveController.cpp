@@ -162,9 +162,7 @@ Routine PlayerMoveController::Kick() {
     CinematicCamera::Instance()->SetPunchCam(std::min(2.0f, kickLevel / 10) + 1);
 
     co_yield WaitSeconds{0.1f};
-    do {
-        co_yield WaitSeconds{0.05f};
-    } while (animator->NormalizedTime() < kKickImpact);
+    while (animator->NormalizedTime() < kKickImpact) co_yield WaitSeconds{0.05f};
 
     CinematicCamera::Instance()->SetWaitToSpectatPunchCam();
     collectBoard_->PushBlocks(defaultForcePushOnFinish +

@@ -25,12 +25,14 @@ void CollectBoard::OnCreate() {
     levelUiController_ = Utils::FindComponent<LevelUIController>();
     levelController_->LevelStart.Add(this, &CollectBoard::StartLevel);
     levelController_->ChangeLose.Add(this, &CollectBoard::Lose);
+    levelController_->ChangeMainColor.Add(this, &CollectBoard::ChangeMainColor);
 }
 
 void CollectBoard::OnDestroy() {
     if (!levelController_) return;
     levelController_->LevelStart.RemoveAll(this);
     levelController_->ChangeLose.RemoveAll(this);
+    levelController_->ChangeMainColor.RemoveAll(this);
 }
 
 void CollectBoard::StartLevel() {

@@ -62,6 +62,8 @@ public:
 
     void StartLevel();
     void Lose(bool isLose);
+    /// Nothing to do: the blocks already stacked keep the colour they matched in.
+    void ChangeMainColor(Color, bool) {}
 
     void OnCreate() override;
     void OnEnter(Collider& other) override;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/services/ads/IPrivacyPolicyProvider.h"
 #include "monetization/RequiredConfig.h"
 #include "platform/device/IDevice.h"
 
@@ -28,12 +29,40 @@ AdmobAdsManager::AdmobAdsManager()
       iOSTestConfig_(SampleUnits("1712485313", "4411468910", "2934735716")) {}
 
 IPromise<> AdmobAdsManager::GetInitPromise() {
-    if (!Platform::Device().IsEditor()) {
-        Platform::AdNetwork().Initialize(OnMainThread([this] { Log("Admob adapters fully initialized"); }));
-        TryAddRewardedToCache();
-        TryAddInterstitialToCache();
+    if (Platform::Device().IsEditor()) {
+        // The editor asks nothing of the network and has nobody to ask for consent.
+        consented_ = true;
+    } else {
+        // Every request carries the player's advertising identifier, so none leaves before they consent. A consent
+        // given on an earlier start is known at once.
+        AskConsent().Done(Bind([this](bool consented) {
+            if (consented) StartNetwork();
+        }));
     }
     return Promise<>::Resolved();
+}
+
+IPromise<bool> AdmobAdsManager::AskConsent() {
+    if (const auto privacy = App().GetModule<IPrivacyPolicyProvider>()) return privacy->Comply();
+    // The provider may come after this module in the manifest: wait for its start rather than take it for a yes. Only
+    // an app that has none asks nobody.
+    const ModuleLink link = App().GetModuleLink<IPrivacyPolicyProvider>();
+    if (!link) return Promise<bool>::Resolved(true);
+    const auto answer = Promise<bool>::Create();
+    App().CreateModule(link).Always(Bind([answer](const Ref<IModule>& module) {
+        auto* privacy = dynamic_cast<IPrivacyPolicyProvider*>(module.Get());
+        if (!privacy) return answer.Resolve(false);
+        privacy->Comply().Done([answer](bool consented) { answer.Resolve(consented); });
+    }));
+    return answer;
+}
+
+void AdmobAdsManager::StartNetwork() {
+    consented_ = true;
+    Platform::AdNetwork().Initialize(OnMainThread([this] { Log("Admob adapters fully initialized"); }));
+    TryAddRewardedToCache();
+    TryAddInterstitialToCache();
+    if (bannerShown_.Value() && !banner_) TryInitBanner();
 }
 
 std::shared_ptr<AdmobConfig> AdmobAdsManager::Settings() const {
@@ -61,7 +90,7 @@ void AdmobAdsManager::SetBannerShown(bool shown) {
 }
 
 void AdmobAdsManager::TryInitBanner() {
-    if (!IsBannerEnabled()) return;
+    if (!consented_ || !IsBannerEnabled()) return;
     banner_.reset();
     const AdmobConfig::AdsConfig units = GetConfig();
     banner_ =

@@ -14,6 +14,7 @@ namespace VantorFramework::AdmobAdsManager {
 
 /// The ad module over the ad network. It keeps a few ads of each kind loaded, shows the oldest, and has one banner.
 /// The network's callbacks are brought to the main thread first, so all state and every event belong to that thread.
+/// Nothing reaches the network before the player has consented to the privacy policy, if the app asks for consent.
 class AdmobAdsManager final : public Module, public IAdsManager {
 public:
     AdmobAdsManager();
@@ -41,6 +42,10 @@ private:
     };
 
     IPromise<> GetInitPromise() override;
+    /// Whether the player lets ads be asked for: the privacy provider's answer, once it has started.
+    IPromise<bool> AskConsent();
+    /// Initialises the network and fills the caches, once the player has consented.
+    void StartNetwork();
 
     std::shared_ptr<AdmobConfig> Settings() const;
     /// The ad units in use.
@@ -83,6 +88,8 @@ private:
     const AdmobConfig::AdsConfig androidTestConfig_;
     const AdmobConfig::AdsConfig iOSTestConfig_;
     AdNumber adsCreated_ = 0;
+    /// Until then nothing is asked of the network.
+    bool consented_ = false;
 
     /// Both caches are oldest first. A load slot holds the ad in flight, and is empty once it has reported.
     std::deque<Ad> readyRewardedAds_;

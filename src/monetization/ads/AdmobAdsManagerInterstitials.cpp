@@ -16,8 +16,10 @@ IPromise<> NotReady() {
 }  // namespace
 
 void AdmobAdsManager::TryAddInterstitialToCache() {
-    if (loadingInterstitialAd_.handle || std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize)
+    if (!consented_ || loadingInterstitialAd_.handle ||
+        std::ssize(loadedInterstitialAds_) >= Settings()->interstitialCacheSize) {
         return;
+    }
     const AdNumber ad = ++adsCreated_;
     Platform::AdCallbacks callbacks{.loaded = OnMainThread([this, ad] { HandleInterstitialAdLoaded(ad); }),
                                     .failedToLoad = OnMainThread([this, ad](const std::string& message) {

@@ -20,7 +20,9 @@ bool AdmobAdsManager::IsRewardedReady() {
 }
 
 void AdmobAdsManager::TryAddRewardedToCache() {
-    if (loadingRewardedAd_.handle || std::ssize(readyRewardedAds_) >= Settings()->rewardedCacheSize) return;
+    if (!consented_ || loadingRewardedAd_.handle || std::ssize(readyRewardedAds_) >= Settings()->rewardedCacheSize) {
+        return;
+    }
     const AdNumber ad = ++adsCreated_;
     Platform::AdCallbacks callbacks;
     callbacks.loaded = OnMainThread([this, ad] { HandleRewardedAdLoaded(ad); });
@@ -49,9 +51,9 @@ void AdmobAdsManager::HandleRewardedAdLoaded(AdNumber ad) {
 }
 
 void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::string& message) {
-    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
     if (ad == loadingRewardedAd_.number) loadingRewardedAd_ = {};
+    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
 }
 
 void AdmobAdsManager::LoadingRewardedAd_OnAdFailedToLoad(const std::string& message) {

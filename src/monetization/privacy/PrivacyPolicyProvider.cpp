@@ -15,12 +15,13 @@ bool PrivacyPolicyProvider::IsInCompliance() const {
 IPromise<bool> PrivacyPolicyProvider::Comply() {
     const auto config = RequiredConfig<PrivacyPolicyConfig>(*this);
     if (!config->showOnLoad || IsInCompliance()) return Promise<bool>::Resolved(true);
+    if (asking_ && asking_.IsPending()) return asking_;
 
     const PrivacyPolicyWindow::Args args{
         .acceptedByDefault = config->enableToggleByDefault,
         .messageBody =
             App().Local()->GetText(config->localizationKey, {config->privacyLink, config->termsOfServiceLink})};
-    const auto answer = Promise<bool>::Create();
+    const auto answer = asking_ = Promise<bool>::Create();
     // A window that could not be shown counts as a refusal.
     App().WindowsManager()->Show<PrivacyPolicyWindow, PrivacyPolicyWindow::Args, bool>(args).Always(
         [answer](bool accepted) {

@@ -30,8 +30,12 @@ public:
 
     bool IsInCompliance() const override;
 
-    /// Resolves with the player's answer; an acceptance is saved first.
+    /// Resolves with the player's answer; an acceptance is saved first. Whoever asks while the window is up shares its
+    /// answer.
     IPromise<bool> Comply() override;
+
+private:
+    Promise<bool> asking_;
 
     DESCRIBE(PrivacyPolicyProvider, (Module, IPrivacyPolicyProvider))
     ATTRIBUTES(DependsOn<IWindowsManager, ILocalizationManager>(), Configurable<PrivacyPolicyConfig>())

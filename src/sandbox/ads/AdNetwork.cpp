@@ -76,6 +76,7 @@ private:
 };
 
 void AdNetwork::Initialize(std::function<void()> onDone) {
+    initialized = true;
     Tell(std::move(onDone));
 }
 

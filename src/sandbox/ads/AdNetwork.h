@@ -32,6 +32,8 @@ public:
     };
 
     Faults faults;
+    /// Whether the app has initialised the network in this run.
+    bool initialized = false;
     /// The ad unit of every load of this run, oldest first.
     std::vector<std::string> requestedUnits;
 

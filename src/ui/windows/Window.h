@@ -67,11 +67,14 @@ private:
     friend class WindowsManager;
 
     void SetVisible(bool visible);
-    /// At the start of each hide, after `OnStartHiding`.
+    /// At the start of each hide, after `OnStartHiding`, unless a show of the window waits in the queue: then it comes
+    /// back to whoever asked for that show.
     virtual void OnLeaving() {}
 
     bool isShown_ = false;
     bool showRequested_ = false;
+    /// Shows asked for whose turn in the queue has not come yet.
+    int showsWaiting_ = 0;
     Ref<WindowsManager> windowsManager_;
     Promise<> hidePromise_;
     Vec3 defaultLocalPosition_;

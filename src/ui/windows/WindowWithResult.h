@@ -12,7 +12,7 @@ namespace VantorFramework::Windows {
 ///
 /// A request made while the one before still waits for its answer overtakes it: the window answers once, and the
 /// earlier caller hears when the latest one does, with `OvertakenAnswer`. A request that the window left unanswered as
-/// it began to hide is not overtaken, and stays pending.
+/// it began to hide is not overtaken, and stays pending; one whose show waits behind that hide has not been left.
 template <class R>
 class WindowResult : public virtual IWindowWithResult<R> {
 public:

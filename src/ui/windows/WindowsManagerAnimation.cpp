@@ -63,7 +63,7 @@ WindowsManager::TopBarMove WindowsManager::BeginAnimation(RootCanvas& canvas, co
             if (move == TopBarMove::None) move = MoveTopBarFor(*window, canvas);
         } else {
             CallHook(*window, &Window::OnStartHiding);
-            window->OnLeaving();
+            if (window->showsWaiting_ == 0) window->OnLeaving();
         }
         MoveUnder(&container, window->GetTransform());
     }

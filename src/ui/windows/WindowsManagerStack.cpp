@@ -16,7 +16,11 @@ Window& AsWindow(const Ref<IWindow>& entry) {
 void WindowsManager::Show(Window* window) {
     if (!window) return Log::Error("Cannot show window! Argument is null");
     window->showRequested_ = true;
-    Request([this, window] { window->isFullScreen ? ShowFullScreen(*window) : ShowSingle(*window); });
+    ++window->showsWaiting_;
+    Request([this, window] {
+        --window->showsWaiting_;
+        window->isFullScreen ? ShowFullScreen(*window) : ShowSingle(*window);
+    });
 }
 
 void WindowsManager::Hide(Window& window) {

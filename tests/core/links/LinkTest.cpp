@@ -46,8 +46,19 @@ TEST_F(Links, AnInterfaceIsFoundOnItsTemplatesRoot) {
     Resources::AddTemplate("Bare", []() -> SceneObject& { return SceneObject::Create(""); });
     const std::vector links{Link::Create<LinkToInterface<IMarked>>("Marked"),
                             Link::Create<LinkToInterface<IMarked>>("Bare")};
+    EXPECT_TRUE(links[0].HasValue());
+    EXPECT_FALSE(links[1].HasValue());
+
+    // Asking whether there is one keeps nothing: a template registered anew is what the link then gives.
+    Resources::AddTemplate("Marked", []() -> SceneObject& {
+        SceneObject& root = SceneObject::Create("");
+        root.AddComponent<Mark>();
+        SceneObject::Create("Child").GetTransform().SetParent(&root.GetTransform());
+        return root;
+    });
     const auto values = ExtentionMethods::GetValues(links);
-    EXPECT_TRUE(values[0]);
+    ASSERT_TRUE(values[0]);
+    EXPECT_EQ(dynamic_cast<Mark&>(*values[0]).Owner().GetTransform().Children().size(), 1u);
     EXPECT_FALSE(values[1]);
 }
 

@@ -53,6 +53,17 @@ TEST_F(FinishTest, TapsChargeTheForceBarAndAHeldFingerDoesNot) {
     EXPECT_FALSE(finish->IsFinish()) << "five taps a second fill the bar within the run-up";
 }
 
+TEST_F(FinishTest, TheKickLooksForItsImpactATenthOfASecondAfterThePunch) {
+    RunUpWith(3);
+    StateAnimator& animator = *runner->animator;
+    ASSERT_TRUE(RunUntil([&] { return animator.StateName() == "Kick"; }));
+    // Already past the moment of impact, so the first look finds it.
+    animator.Play("Kick", 0, 0.5f);
+    const double punched = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return finish->IsFinish(); }));
+    EXPECT_NEAR(Time::Now() - punched, 0.1, 0.02);
+}
+
 TEST_F(FinishTest, UpgradesAndTappingKickFurther) {
     std::vector<float> multipliers;
     for (const auto& [kickLevel, taps] : {std::pair{0, 6}, {4, 0}, {4, 6}, {8, 6}}) {
@@ -117,6 +128,16 @@ TEST_F(FinishTest, AnEmptyStackWinsNothingAndLeavesTheBestScore) {
     EXPECT_EQ(SaveController::GetMoney(), 0);
     EXPECT_EQ(SaveController::GetCurrentLevel(), 2);
     EXPECT_THAT(RunState<Sandbox::Phone>().VibrationLengths(), testing::IsEmpty());
+}
+
+TEST_F(FinishTest, AKickedBlockThatIsDestroyedNoLongerCounts) {
+    RunUpWith(3);
+    ASSERT_TRUE(DriveUntil([&] { return finish->IsFinish(); }));
+    Seconds(0.5);
+    ASSERT_TRUE(finish->LeadBlock());
+    Destroy(finish->LeadBlock()->Owner());
+    EXPECT_GE(Kick(), 1);
+    EXPECT_TRUE(finish->LeadBlock());
 }
 
 TEST_F(FinishTest, EachBlockThatHitsTheEndWallScoresOnce) {

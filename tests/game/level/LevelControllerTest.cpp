@@ -57,6 +57,17 @@ TEST_F(LevelControllerTest, OnAFirstStartNoTapGetsPastTheConsentWindowOrAheadOfI
     ASSERT_TRUE(Refresh());
     EXPECT_TRUE(User::CanTap(Find("Accept")));
     EXPECT_FALSE(level->IsLevelStart());
+
+    // The box starts unticked: accepting takes ticking it first.
+    user.Tap(Find("Accept"));
+    Frames(30);
+    EXPECT_TRUE(User::CanTap(Find("Accept")));
+    user.Tap(Find("Agree"));
+    user.Tap(Find("Accept"));
+    ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+    Seconds(2);
+    Start();
+    EXPECT_TRUE(level->IsLevelStart());
 }
 
 TEST_F(LevelControllerTest, TheProgressBarFillsOnTheWayToTheRunUp) {

@@ -136,4 +136,25 @@ TEST_F(CollectBoardTest, APushGrowsFromTheBottomOfTheStackToItsTop) {
     }
 }
 
+TEST_F(CollectBoardTest, ListensToTheLevelUntilItIsDestroyed) {
+    OpenWithParts(0);
+    const std::vector<HandlerList*> events{&level->LevelStart, &level->ChangeLose, &level->ChangeMainColor};
+    const auto listeners = [&](const Tracked* listener) {
+        std::vector<int> counts;
+        for (HandlerList* event : events) {
+            int& count = counts.emplace_back(0);
+            event->VisitTargets([&](Handle& target) { count += !listener || target.Target() == listener; });
+        }
+        return counts;
+    };
+    EXPECT_EQ(listeners(board.Get()), std::vector(3, 1));
+    const std::vector<int> before = listeners(nullptr);
+
+    Destroy(*board);
+    Frames(1);
+    std::vector<int> after = listeners(nullptr);
+    std::ranges::transform(after, after.begin(), [](int count) { return count + 1; });
+    EXPECT_EQ(after, before);
+}
+
 }  // namespace

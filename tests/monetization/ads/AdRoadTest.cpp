@@ -1,13 +1,17 @@
 #include "core/services/device/ILocalizationManager.h"
 #include "core/services/windows/IWindowsManager.h"
+#include "engine/canvas/graphics/Text.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Scenes.h"
 #include "monetization/ads/AdmobAdsManager.h"
 #include "monetization/ads/AdsMediator.h"
+#include "monetization/privacy/PrivacyPolicyProvider.h"
 #include "support/AdsTest.h"
 #include "support/JsonPath.h"
 #include "support/ScriptedAds.h"
 #include "ui/popups/PopUpWindow.h"
+#include "ui/popups/PrivacyPolicyWindow.h"
 
 namespace VantorFramework {
 namespace {
@@ -247,6 +251,68 @@ TEST_F(AdRoadTest, TheBannerIsRetriedAndStaysHiddenWhenItWasHiddenMeanwhile) {
     Ads().SetBannerShown(true);
     Frames();
     EXPECT_TRUE(User::SeesText("TEST AD"));
+}
+
+TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
+    const auto awaitConsentWindow = [this] {
+        Tovarin::Init();
+        Seconds(3);
+        const auto* consent = Scenes::Find<Utils::UI::PrivacyPolicyWindow>();
+        ASSERT_TRUE(consent && User::CanTap(consent->acceptButton));
+        EXPECT_FALSE(consent->agreementToggle->IsOn());
+        EXPECT_FALSE(consent->acceptButton->interactable);
+        // Asking for ads meanwhile asks nothing of the network either.
+        EXPECT_EQ(Await(Ads().ShowRewarded("shop")), Result::NotReady);
+        Ads().SetBannerShown(true);
+        Seconds(1);
+        EXPECT_FALSE(Network().initialized);
+        EXPECT_THAT(Network().requestedUnits, IsEmpty());
+    };
+
+    awaitConsentWindow();
+    for (Text* text : Scenes::FindAll<Text>()) {
+        if (text->GetText() == "Decline and quit" && User::Sees(*text)) user.Tap(*text);
+    }
+    ASSERT_TRUE(RunUntil([] { return Application::HasQuit(); }));
+    Seconds(3);
+    EXPECT_FALSE(Network().initialized);
+    EXPECT_THAT(Network().requestedUnits, IsEmpty());
+
+    Restart();
+    awaitConsentWindow();
+    TapNamed("Agree");
+    TapNamed("Accept");
+    ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+    Seconds(3);
+    EXPECT_TRUE(Network().initialized);
+    EXPECT_THAT((std::vector{Requests("5224354917"), Requests("1033173712"), Requests("6300978111")}),
+                ElementsAre(3, 1, 1));
+
+    // A consent given before holds nothing back.
+    Restart();
+    Tovarin::Init();
+    ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
+    EXPECT_TRUE(Network().initialized);
+    EXPECT_EQ(Requests("5224354917"), 1);
+}
+
+TEST_F(AdRoadTest, AnAdapterListedBeforeThePrivacyProviderWaitsForItsAnswer) {
+    ListDeviceModules();
+    ListWindowsManager();
+    List<IAdsManager, AdmobAdsManager::AdmobAdsManager>("Configs/AdmobConfig");
+    List<IPrivacyPolicyProvider, Privacy::PrivacyPolicyProvider>("Configs/PrivacyPolicyConfig");
+    const auto booted = BeginBoot();
+    Seconds(3);
+    EXPECT_TRUE(User::SeesText("Privacy Policy"));
+    EXPECT_FALSE(Network().initialized);
+    EXPECT_THAT(Network().requestedUnits, IsEmpty());
+
+    TapNamed("Agree");
+    TapNamed("Accept");
+    Await(booted);
+    Seconds(3);
+    EXPECT_TRUE(Network().initialized);
+    EXPECT_EQ(Requests(kRewardedUnit), 3);
 }
 
 TEST_F(AdRoadTest, TheConfigurationChoosesTheUnitsAndWhetherThereIsABanner) {

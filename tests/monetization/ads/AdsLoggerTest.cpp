@@ -25,15 +25,20 @@ protected:
         Get<IAdsManager>().OnRewardedAdLoaded.Raise();
     }
 
+    /// The arguments as the requests carry them, keys in the order sent.
     std::vector<std::string> Reports() {
         std::vector<std::string> reports;
-        for (const auto& call : Traffic().Calls(kReport)) reports.push_back(call.argument);
+        for (const auto& call : Traffic().Calls(kReport)) {
+            const std::string_view key = R"("FunctionParameter":)";
+            const std::size_t from = call.body.find(key) + key.size();
+            reports.push_back(call.body.substr(from, call.body.find('}', from) + 1 - from));
+        }
         return reports;
     }
 
     static std::string Report(int requests, int over10, int over20, int over30, int over60) {
         return fmt::format(
-            R"({{"buildNumber":0,"requests":{},"timeout10Sec":{},"timeout20Sec":{},"timeout30Sec":{},"timeout60Sec":{}}})",
+            R"({{"requests":{},"timeout10Sec":{},"timeout20Sec":{},"timeout30Sec":{},"timeout60Sec":{},"buildNumber":0}})",
             requests, over10, over20, over30, over60);
     }
 };

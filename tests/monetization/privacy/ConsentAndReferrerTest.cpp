@@ -34,6 +34,7 @@ TEST_F(ConsentTest, ARefusalQuitsWithoutALoginAndOnlyAnAcceptanceIsRemembered) {
     Tovarin::Init();
     Seconds(3);
     ASSERT_TRUE(ShownText("Accept"));
+    TapNamed("Agree");
     user.Tap(*ShownText("Accept"));
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     EXPECT_EQ(Get<ICloudAuthentication>().LoggedInCustomId(), Phone().AdvertisingId());

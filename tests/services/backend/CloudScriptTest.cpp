@@ -78,9 +78,11 @@ TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionFailsAndTheNextOnesShareOneL
     EXPECT_EQ(Await(ended).code, BadRequest);
 
     const auto first = wallet();
+    const IPromise<CloudActionResult> login = Auth().Login();
     const auto second = wallet();
     EXPECT_EQ(Await(first).reply.rubyCredits, 12);
     EXPECT_EQ(Await(second).reply.rubyCredits, 12);
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
     EXPECT_TRUE(Auth().Connected().Value());
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
@@ -101,6 +103,7 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     Traffic().SetOffline(true);
     Boot();
     EXPECT_EQ(Wallet().Credits().Value(), 0);
+    EXPECT_EQ(Wallet().Country(), std::nullopt);
     EXPECT_FALSE(Preferences::HasKey("Wallet"));
 
     Traffic().Heal();
@@ -115,6 +118,16 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     Reboot();
     EXPECT_EQ(Wallet().Credits().Value(), 50);
     EXPECT_EQ(Wallet().Country(), "US");
+}
+
+TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
+    Boot();
+    ASSERT_EQ(Wallet().Country(), "US");
+    Traffic().Inject("GetWallet", Fault::FunctionResult(R"({"rubyCredits":7})"), 1);
+    Await(Wallet().Refresh());
+    EXPECT_EQ(Wallet().Credits().Value(), 7);
+    EXPECT_EQ(Wallet().Country(), std::nullopt);
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null})");
 }
 
 TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {

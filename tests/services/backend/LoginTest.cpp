@@ -153,6 +153,33 @@ TEST_F(LoginTest, AnySessionThatTheBackendEndsDisconnectsAndTheNextLoginOpensAno
     Await(Manager().GetTitleData("game_meta"));
 }
 
+TEST_F(LoginTest, CallersThatAskAtOnceAfterTheSessionEndsShareOneLogin) {
+    Boot();
+    clock->Advance(24 * 3600);
+    EXPECT_EQ(AwaitError(Manager().GetTitleData("game_meta")), "NotAuthenticated");
+    Traffic().ForgetCalls();
+    int attempts = 0, logins = 0;
+    Auth().OnLoginAttempt.Add([&] { ++attempts; });
+    Auth().OnLogin.Add([&] { ++logins; });
+
+    const IPromise<CloudActionResult> login = Auth().Login();
+    const IPromise<CloudActionResult> reconnect = Auth().LoginWithDeviceId();
+    bool checked = false;
+    Manager().CheckLogin([&] { checked = true; }, [](const ErrorPtr& error) { ADD_FAILURE() << error->Message(); });
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
+    EXPECT_EQ(Await(reconnect), CloudActionResult::Success);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(Traffic().Count(kLogin), 1);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(logins, 1);
+
+    // Once it has settled, a login that the session needs is sent again.
+    clock->Advance(24 * 3600);
+    EXPECT_EQ(AwaitError(Manager().GetTitleData("game_meta")), "NotAuthenticated");
+    EXPECT_EQ(Await(Auth().Login()), CloudActionResult::Success);
+    EXPECT_EQ(Traffic().Count(kLogin), 2);
+}
+
 TEST_F(LoginTest, TheVersionCheckMovesTheWebSiteAndRedirectsOnlyARetiredBuild) {
     Boot();
     Seconds(1);

@@ -111,5 +111,11 @@ TEST_F(NotificationsTest, TheSwitchIsKeptAndStopsOnlyWhatIsAskedForLater) {
     EXPECT_FALSE(Manager().Enabled());
 }
 
+TEST_F(NotificationsTest, NewLinksAreMadeInTheConfigurationFolder) {
+    const Notification& notification = *comeBack.Value();
+    EXPECT_EQ(Link::Create<NotificationLink>("Reminders", notification).Path, "Configs/Reminders/ComeBack");
+    EXPECT_EQ(Link::GetLinkFolder(TypeOf<NotificationChannelLink>()), "Configs");
+}
+
 }  // namespace
 }  // namespace VantorFramework::Notifications

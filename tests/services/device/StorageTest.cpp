@@ -61,7 +61,7 @@ TEST_F(StorageTest, AnUnreadableEntryIsReportedAndLeftAsItIs) {
     }
 }
 
-TEST_F(StorageTest, ResourcesAreFoundByKindInsideTheCall) {
+TEST_F(StorageTest, ResourcesAreFoundByKindInsideTheCallOrInALaterFrame) {
     WriteResource("Shelf/note.txt", "hello");
     Resources::AddTemplate("Shelf/Thing", []() -> SceneObject& { return SceneObject::Create("Thing"); });
     IResourcesManager& resources = *App().ResourcesManager();
@@ -69,10 +69,13 @@ TEST_F(StorageTest, ResourcesAreFoundByKindInsideTheCall) {
     EXPECT_FALSE(resources.Exists<Sprite>("Shelf/note"));
     EXPECT_TRUE(resources.Exists<Transform>("Shelf/Thing"));
 
-    std::string text;
-    resources.LoadAllAsync<TextAsset>("Shelf").Done([&](const auto& all) { text = all.at(0)->text; });
-    EXPECT_EQ(text, "hello");
-    EXPECT_EQ(Await(resources.LoadAsync<TextAsset>("Shelf/none")), nullptr);
+    const auto all = resources.LoadAllAsync<TextAsset>("Shelf");
+    const auto one = resources.LoadAsync<TextAsset>("Shelf/note");
+    const auto none = resources.LoadAsync<TextAsset>("Shelf/none");
+    EXPECT_TRUE(all.IsPending() && one.IsPending() && none.IsPending());
+    EXPECT_EQ(Await(all).at(0)->text, "hello");
+    EXPECT_EQ(Await(one), resources.Load<TextAsset>("Shelf/note"));
+    EXPECT_EQ(Await(none), nullptr);
 
     std::vector<std::shared_ptr<Asset>> found(2);
     resources.LoadAll<Sprite>("Shelf", found);

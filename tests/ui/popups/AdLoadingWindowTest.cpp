@@ -48,6 +48,18 @@ TEST_F(AdLoadingWindowTest, ASecondAdMayBeAskedForFromTheResultOfTheFirst) {
     EXPECT_THAT(Stack(), IsEmpty());
 }
 
+TEST_F(AdLoadingWindowTest, ARequestDuringTheHideTakesOverOneAskedFromTheResultThatWaitsBehindIt) {
+    ads.Answer({Canceled, Success});
+    IPromise<bool> second;
+    const IPromise<bool> first = Ask("a").Done([&](bool) { second = Ask("b"); });
+    EXPECT_FALSE(Await(first));
+    const IPromise<bool> third = Ask("c");
+    Seconds(5);
+    EXPECT_FALSE(Await(second));
+    EXPECT_TRUE(Await(third));
+    EXPECT_THAT(ads.placements, ElementsAre("a", "c"));
+}
+
 TEST_F(AdLoadingWindowTest, ARequestWhileItIsBusyTakesItOverAndOneAdRewardsOneCaller) {
     const auto slowAd = Promise<RewardedShowResult>::Create();
     ads.script = {slowAd};

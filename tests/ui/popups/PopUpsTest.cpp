@@ -193,6 +193,20 @@ TEST_F(PopUpsTest, ConsentNeedsTheToggleAndCannotBeDodged) {
     EXPECT_FALSE(Await(second));
 }
 
+TEST_F(PopUpsTest, AConsentAskedFromAnAnswerHearsWithOneAskedWhileTheWindowHides) {
+    IPromise<bool> second;
+    const IPromise<bool> first = AskConsent({.acceptedByDefault = true}).Done([&](bool) { second = AskConsent({}); });
+    Settle();
+    TapCaption(App().Local()->GetText("#privacy_deny"));
+    EXPECT_FALSE(Await(first));
+    Frames(2);
+    ASSERT_TRUE(Manager().IsShowingAnimation());
+    const IPromise<bool> third = AskConsent({.acceptedByDefault = true});
+    Choose("Accept");
+    EXPECT_TRUE(Await(third));
+    EXPECT_TRUE(Await(second));
+}
+
 TEST_F(PopUpsTest, OnlyWebLinksOfTheConsentTextAreOpened) {
     HyperLink& link = *The<PrivacyPolicyWindow>().privacyText;
     std::vector<std::string> clicked;

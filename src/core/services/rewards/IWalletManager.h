@@ -26,8 +26,8 @@ public:
 
     virtual IStatefulEvent<int>& Credits() = 0;
 
-    /// As the backend reports it.
-    virtual std::string Country() const = 0;
+    /// As the backend reports it; none before the first read, and when it gave none.
+    virtual std::optional<std::string> Country() const = 0;
 
     DESCRIBE(IWalletManager, (IModule))
 };

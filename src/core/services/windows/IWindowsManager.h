@@ -101,6 +101,7 @@ private:
     }
 
     DESCRIBE(IWindowsManager, (IModule))
+    ATTRIBUTES(ModuleGroupAttribute{"Core Modules"})
 };
 
 }  // namespace VantorFramework::Core

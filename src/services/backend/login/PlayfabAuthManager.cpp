@@ -98,8 +98,10 @@ IPromise<CloudActionResult> PlayfabAuthManager::Login() {
 IPromise<CloudActionResult> PlayfabAuthManager::LoginWithDeviceId() {
     // The app goes on after a start that failed, and its other modules then ask for logins.
     if (!hasConsent_) return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
+    if (login_ && login_.IsPending()) return login_;
 
     const auto promise = Promise<CloudActionResult>::Create();
+    login_ = promise;
     GetAdvertisingId().Done(Bind([this, promise](const std::string& id) {
         LoginWithCustomId(id, true)
             .Done([promise](CloudActionResult result) { promise.Resolve(result); })

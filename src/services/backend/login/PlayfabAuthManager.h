@@ -34,7 +34,8 @@ public:
 
     /// Sends nothing while the session is alive. One that the backend has ended counts as none.
     IPromise<CloudActionResult> Login() override;
-    /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent.
+    /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent. While one
+    /// runs, every caller gets that one, so that its events, the new profile and the referrer's report come once.
     IPromise<CloudActionResult> LoginWithDeviceId() override;
 
     /// Gives `Timeout` after five seconds; a success that comes later still logs the player in.
@@ -108,6 +109,8 @@ private:
     StatefulEvent<bool> connected_;
     std::shared_ptr<PlayfabProfile> profile_;
     std::string loggedInCustomId_;
+    /// The device-id login in flight, until its callers hear.
+    IPromise<CloudActionResult> login_;
     Ref<IAdsManager> ads_;
     Ref<ICloudScriptManager> cloudScript_;
 

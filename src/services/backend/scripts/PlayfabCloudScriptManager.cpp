@@ -23,13 +23,12 @@ IPromise<CloudScriptResponseCode> PlayfabCloudScriptManager::Execute(Call call) 
     if (!Client().SessionEnded() || !auth_) return Send(std::move(call));
 
     Log("The session has ended; logging in again before " + call.method);
-    if (!relogin_ || !relogin_.IsPending()) relogin_ = auth_->Login();
     const auto promise = Promise<CloudScriptResponseCode>::Create();
     const auto send = [this, call, promise](CloudActionResult result) {
         if (result != CloudActionResult::Success) return promise.Resolve(NotLoggedIn);
         Send(call).Done([promise](CloudScriptResponseCode code) { promise.Resolve(code); });
     };
-    relogin_.Done(Bind(send)).Catch([promise](const ErrorPtr&) { promise.Resolve(NotLoggedIn); });
+    auth_->Login().Done(Bind(send)).Catch([promise](const ErrorPtr&) { promise.Resolve(NotLoggedIn); });
     return promise;
 }
 

@@ -20,8 +20,6 @@ private:
     static CloudScriptResponseCode ReadResult(const Backend::CloudScriptResult& result, const Call& call);
 
     Ref<ICloudAuthentication> auth_;
-    /// The login that the calls made after the session's end wait for together.
-    IPromise<CloudActionResult> relogin_;
 
     DESCRIBE(PlayfabCloudScriptManager, (Module, ICloudScriptManager))
     ATTRIBUTES(DependsOn<ICloudAuthentication>())

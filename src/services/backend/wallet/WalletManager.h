@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/modules/Module.h"
@@ -17,7 +18,7 @@ public:
     Core::IPromise<> Refresh() override;
     void ForceRefresh(int amount) override;
     Core::IStatefulEvent<int>& Credits() override { return credits_; }
-    std::string Country() const override { return wallet_.country; }
+    std::optional<std::string> Country() const override { return wallet_.country; }
 
 private:
     Core::IPromise<> GetInitPromise() override;

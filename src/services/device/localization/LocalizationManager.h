@@ -54,7 +54,8 @@ private:
     TextTables dict_;
 
     DESCRIBE(LocalizationManager, (Module, ILocalizationManager))
-    ATTRIBUTES(DependsOn<INetworkManager, ISerializator>(), Configurable<LocalizationConfig>())
+    ATTRIBUTES(DefaultModuleAttribute{}, DependsOn<INetworkManager, ISerializator>(),
+               Configurable<LocalizationConfig>())
 };
 
 }  // namespace VantorFramework::Localization

@@ -27,6 +27,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> downloadedTextures_;
 
     DESCRIBE(NetworkManager, (BehaviourModule, INetworkManager))
+    ATTRIBUTES(DefaultModuleAttribute{}, DisallowCustomModuleBehavioursAttribute{})
 };
 
 }  // namespace VantorFramework::Network

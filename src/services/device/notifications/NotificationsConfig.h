@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/links/LinkAttributes.h"
 #include "core/modules/ModuleConfig.h"
 
 namespace VantorFramework::Notifications {
@@ -24,6 +25,7 @@ public:
     const std::string& Id() const { return Path; }
 
     DESCRIBE(NotificationLink, (Link))
+    ATTRIBUTES(LinkFolderAttribute{"Configs"})
 };
 
 enum class NotificationImportance : std::int32_t { None, Low, High };
@@ -42,6 +44,7 @@ public:
 
 class NotificationChannelLink final : public LinkTo<NotificationChannel> {
     DESCRIBE(NotificationChannelLink, (Link))
+    ATTRIBUTES(LinkFolderAttribute{"Configs"})
 };
 
 class NotificationsConfig final : public ModuleConfig {

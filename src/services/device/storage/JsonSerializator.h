@@ -24,6 +24,7 @@ public:
 
 private:
     DESCRIBE(JsonSerializator, (Module, ISerializator))
+    ATTRIBUTES(DefaultModuleAttribute{})
 };
 
 }  // namespace VantorFramework::LocalCacheManager

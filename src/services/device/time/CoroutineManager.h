@@ -16,6 +16,7 @@ public:
 
 private:
     DESCRIBE(CoroutineManager, (BehaviourModule, ICoroutineManager))
+    ATTRIBUTES(DefaultModuleAttribute{}, DisallowCustomModuleBehavioursAttribute{})
 };
 
 }  // namespace VantorFramework::CoroutineManager

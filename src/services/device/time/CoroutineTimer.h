@@ -39,6 +39,7 @@ private:
     std::recursive_mutex queueMutex_;
 
     DESCRIBE(CoroutineTimer, (BehaviourModule, ITimer))
+    ATTRIBUTES(DefaultModuleAttribute{}, DisallowCustomModuleBehavioursAttribute{})
 };
 
 }  // namespace VantorFramework::CoroutineTimer

@@ -28,6 +28,7 @@ private:
     StatefulEvent<std::int64_t> now_;
 
     DESCRIBE(ServerTimeManager, (BehaviourModule, IServerTime))
+    ATTRIBUTES(DefaultModuleAttribute{}, DisallowCustomModuleBehavioursAttribute{})
 };
 
 }  // namespace VantorFramework::ServerTime
