@@ -57,7 +57,7 @@ void Auditor::Watch() {
     const std::size_t loads = RunState<Sandbox::AdNetwork>().requestedUnits.size();
     now.adLoads += loads - std::min(loads, loadsRead_);
     loadsRead_ = loads;
-    now.pending = std::max(now.pending, Pending());
+    now.pending = now.pending < 0 ? Pending() : std::min(now.pending, Pending());
 }
 
 std::size_t Auditor::Stretch() const {
@@ -75,7 +75,6 @@ Auditor::Rates Auditor::Over(std::size_t first, std::size_t end) const {
         rates.adLoads += static_cast<double>(minutes_[minute].adLoads);
         pending.push_back(minutes_[minute].pending);
     }
-    // A burst of requests holds many promises for a moment; callers that are never answered raise the usual level.
     if (!pending.empty()) {
         std::nth_element(pending.begin(), pending.begin() + pending.size() / 2, pending.end());
         rates.pending = pending[pending.size() / 2];
@@ -118,7 +117,7 @@ void Auditor::Report() const {
     const Rates late = Over(minutes_.size() - 1 - stretch, minutes_.size() - 1);
     fmt::print(
         "per minute over minutes {}-{} and the last {}: {:.1f} and {:.1f} backend requests, {:.1f} and {:.1f} other "
-        "web requests, {:.1f} and {:.1f} ad loads; {} and {} promises pending in the median minute at its busiest\n",
+        "web requests, {:.1f} and {:.1f} ad loads; {} and {} promises pending in the median minute at its quietest\n",
         kBootMinutes, kBootMinutes + stretch - 1, stretch, early.backend, late.backend, early.web, late.web,
         early.adLoads, late.adLoads, early.pending, late.pending);
     std::fflush(stdout);

@@ -37,8 +37,9 @@ private:
         std::uint64_t backend = 0;
         std::uint64_t web = 0;
         std::uint64_t adLoads = 0;
-        /// The most at the end of any of its frames.
-        std::int64_t pending = 0;
+        /// The fewest at the end of any of its frames: a boot or a burst of requests holds many for a moment, while
+        /// callers that are never answered raise the least.
+        std::int64_t pending = -1;
     };
 
     /// Per minute, over a stretch of the session.
