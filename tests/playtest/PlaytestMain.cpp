@@ -17,6 +17,13 @@ int main(int argumentCount, char** arguments) {
     command.add_flag("--faults", options.faults,
                      "Let the network, the ads and the phone misbehave; then play one more level in peace");
     command.add_flag("--offline", options.offline, "Play without a connection")->excludes("--faults");
+    command
+        .add_option("--hours", options.hours,
+                    "Play under faults for this long in game time, instead of levels, and check that no request, ad "
+                    "load or pending promise grows in number")
+        ->type_name("N")
+        ->check(CLI::Range(0.0, 1000.0))
+        ->excludes("--offline");
     command.add_option("--shots", shots, "Write a picture of every screen and window here")->type_name("DIR");
 
     return CommandLine::Run(command, argumentCount, arguments, [&] {
@@ -24,7 +31,8 @@ int main(int argumentCount, char** arguments) {
             if (!Playtest::Gallery::ShootAll(shots)) return CommandLine::kFailure;
             options.shots = shots / "play";
         }
-        if (options.levels > 0) Playtest::Playthrough(options).Play();
+        options.faults = options.faults || options.hours > 0;
+        if (options.levels > 0 || options.hours > 0) Playtest::Playthrough(options).Play();
         return 0;
     });
 }

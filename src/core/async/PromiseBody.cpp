@@ -9,12 +9,17 @@ namespace VantorFramework::Core {
 namespace {
 
 std::atomic<std::int32_t> autoId = 0;
+std::atomic<std::int64_t> pendingCount = 0;
 
 std::int32_t NextId() {
     return autoId.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace
+
+std::int64_t PromiseBody::PendingCount() {
+    return pendingCount.load(std::memory_order_relaxed);
+}
 
 PromiseBody* PromiseBody::Hold::ThrowEmpty() {
     throw NullReferenceError("The promise is not set");
@@ -126,7 +131,9 @@ bool PromiseBody::ExpectPending(const char* complaint) const {
 
 void PromiseBody::Settle(PromiseState state, const std::vector<Action>& actions, const void* argument) {
     const Hold alive(this);
-    state_.store(state, std::memory_order_release);
+    if (state_.exchange(state, std::memory_order_acq_rel) == PromiseState::Pending) {
+        pendingCount.fetch_sub(1, std::memory_order_relaxed);
+    }
     try {
         for (const Action& action : actions) action(argument);
     } catch (...) {
@@ -151,6 +158,7 @@ void PromiseBody::Dispose() {
 }
 
 void PromiseBody::Finalize() {
+    if (State() == PromiseState::Pending) pendingCount.fetch_sub(1, std::memory_order_relaxed);
     // Outside the pool's lock: the callbacks that go here may hold the last handle of another promise.
     Dispose();
     id_ = NextId();
@@ -166,6 +174,7 @@ PromiseBody::Hold PromisePool::Take() {
     PromiseBody* body = idle_.empty() ? nullptr : idle_.back();
     if (body) idle_.pop_back();
     lock.unlock();
+    pendingCount.fetch_add(1, std::memory_order_relaxed);
     return PromiseBody::Hold(body ? body : construct_(*this));
 }
 

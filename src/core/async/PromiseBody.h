@@ -58,6 +58,10 @@ public:
     PromiseBody(PromisePool& pool, void* result);
     virtual ~PromiseBody() = default;
 
+    /// Promises in use and not yet settled, in the whole process. One that is never settled stays in this count for
+    /// as long as anything holds it, so a count that keeps growing tells of callers left waiting.
+    static std::int64_t PendingCount();
+
     std::int32_t Id() const { return id_; }
     PromiseState State() const { return state_.load(std::memory_order_acquire); }
     void* Result() const { return result_; }
@@ -112,6 +116,7 @@ public:
 
     explicit PromisePool(PromiseBody* (*construct)(PromisePool&));
 
+    /// Counts the promise as pending until it is settled or let go.
     PromiseBody::Hold Take();
     void Return(PromiseBody* body);
 

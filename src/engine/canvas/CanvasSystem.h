@@ -22,7 +22,12 @@ public:
     /// The roots that are not in the world, from back to front. Good until the next call.
     std::span<Canvas* const> ScreenRoots();
 
-    void OnPointer() override { pointer_.Route(); }
+    /// Lays out first what changed since the last frame, such as a scene that loaded at its end: a tap finds a
+    /// button where it is about to be shown, not where a layout has not yet moved it from.
+    void OnPointer() override {
+        OnLayout();
+        pointer_.Route();
+    }
     void OnLayout() override;
 
 private:

@@ -54,6 +54,7 @@ std::vector<std::string> Traffic::Names() const {
 Fault Traffic::Admit(const Engine::HttpRequest& request) {
     if (calls_.size() == kCallsKept) calls_.pop_front();
     const WebCall& call = calls_.emplace_back(Describe(request));
+    ++admitted_;
 
     if (offline_) return Fault::RequestLost();
     if (const auto entry = injections_.find(call.name); entry != injections_.end() && entry->second.timesLeft > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -44,6 +45,8 @@ public:
     std::vector<WebCall> Calls(std::string_view name) const;
     std::vector<std::string> Names() const;
     int Count(std::string_view name) const { return static_cast<int>(Calls(name).size()); }
+    /// Every request ever admitted, including those no longer kept.
+    std::uint64_t Admitted() const { return admitted_; }
     void ForgetCalls() { calls_.clear(); }
 
     /// Records the request and decides its fate.
@@ -59,6 +62,7 @@ private:
     std::map<std::string, Injection> injections_;
     std::function<Fault(const WebCall&)> decide_;
     std::deque<WebCall> calls_;
+    std::uint64_t admitted_ = 0;
 };
 
 }  // namespace Sandbox

@@ -121,6 +121,25 @@ TEST_F(Promises, AReleasedPromiseComesBackNewAndASettledOneBreaksItsCycles) {
     EXPECT_EQ(trace, "always 0 catch no ");
 }
 
+TEST_F(Promises, APromiseCountsAsPendingUntilItIsSettledOrLetGo) {
+    const std::int64_t before = PromiseBody::PendingCount();
+    auto resolved = Promise<int>::Create();
+    auto rejected = Promise<>::Create();
+    auto dropped = Promise<>::Create();
+    const auto chained = dropped.Then([] {});
+    EXPECT_EQ(PromiseBody::PendingCount(), before + 4);
+
+    resolved.Resolve(1);
+    resolved.Resolve(2);
+    rejected.Reject(Error("no"));
+    EXPECT_EQ(PromiseBody::PendingCount(), before + 2) << "settling again counts once";
+    dropped = Promise<>();
+    EXPECT_EQ(PromiseBody::PendingCount(), before + 1) << "the one chained to it is still held";
+    resolved = Promise<int>();
+    EXPECT_EQ(PromiseBody::PendingCount(), before + 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Trying to relolve promise with state: Resolved"));
+}
+
 TEST_F(Promises, OtherThreadsSettleThroughTheDispatcher) {
     EXPECT_FALSE(Dispatcher::IsOnMainThread());
     Frames();

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/layout/StackLayout.h"
 #include "engine/canvas/pointer/Raycast.h"
 #include "engine/canvas/text/TextLayout.h"
 #include "engine/input/Clipboard.h"
@@ -53,6 +54,22 @@ TEST_F(PointerTest, EventsRiseFromTheGraphicToItsHandler) {
     recorder.SetEnabled(false);
     user.Tap(picture);
     EXPECT_EQ(recorder.Take(), "");
+}
+
+TEST_F(PointerTest, ATapFindsButtonsThatAreNotYetLaidOutWhereTheyWillBeShown) {
+    Frames();
+    // As a scene that loads at the end of a frame has them in the next: a row that its layout has not yet arranged.
+    auto& row = Add<StackLayout>(root, {0, 0}, {1000, 200});
+    row.axis = Axis::Horizontal;
+    row.alignment = Alignment::Left;
+    AddButton(row.GetTransform(), "a");
+    AddButton(row.GetTransform(), "b");
+    for (const Vec2 spot : {Vec2{50, 50}, Vec2{150, 50}}) {
+        Input::Send(Input::PointerPress{spot});
+        Input::Send(Input::PointerRelease{spot});
+        Frames();
+    }
+    EXPECT_EQ(clicks, "ab");
 }
 
 TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {

@@ -34,6 +34,8 @@ Playthrough::Playthrough(PlayOptions options)
 
 void Playthrough::Launch() {
     run_.Restart();
+    referee_.Relaunched();
+    if (auditor_) auditor_->Relaunched();
     Random::Seed(options_.seed * 1000 + launches_++);
     Wiring::Install();
     web_.Connect();
@@ -56,6 +58,7 @@ void Playthrough::WatchFrame() {
     sight_.Look();
     if (photographer_) photographer_->Watch(sight_);
     referee_.Check(sight_);
+    if (auditor_) auditor_->Watch();
 }
 
 void Playthrough::CheckLog() {
@@ -78,24 +81,46 @@ void Playthrough::PlayLevels(int count) {
     for (const int goal = referee_.LevelsDone() + count; referee_.LevelsDone() < goal;) PlayFrame();
 }
 
-void Playthrough::CheckKovits(bool mustBeConnected) {
+void Playthrough::PlayFor(double seconds) {
+    for (const double end = run_.clock->Seconds() + seconds; run_.clock->Seconds() < end;) PlayFrame();
+}
+
+void Playthrough::Settle() {
     for (const bool paused : {false, true, false}) {
         Application::SetPaused(Application::PauseReason::Minimised, paused);
         for (int frame = 0; frame < kFramesToSettle; ++frame) WatchFrame();
     }
+}
+
+void Playthrough::CheckKovits(bool mustBeConnected) {
+    Settle();
     if (!TovarinSDK::Tovarin::Connected().Value()) {
         if (mustBeConnected) throw Error("the app does not connect, though the network is sound");
         return;
     }
     if (web_.Backend().Players().size() != 1) throw Error("the one player has several accounts");
-    referee_.CheckKovits(web_.Backend().LedgerOf(web_.Player()));
+    referee_.CheckKovits(web_.Backend().LedgerOf(web_.Player()), mustBeConnected);
 }
 
 void Playthrough::Play() {
     try {
         Launch();
+        std::int64_t settled = 0;
+        if (options_.hours > 0) {
+            PlayToStartScreen();
+            Settle();
+            settled = Auditor::Pending();
+            auditor_.emplace(run_, web_);
+        }
         if (options_.faults) saboteur_.emplace(options_.seed, run_, web_);
-        PlayLevels(options_.levels);
+        if (auditor_) {
+            PlayFor(options_.hours * 3600);
+            auditor_->Report();
+            auditor_->CheckGrowth();
+            auditor_.reset();
+        } else {
+            PlayLevels(options_.levels);
+        }
         if (saboteur_) {
             saboteur_->Stop();
             saboteur_.reset();
@@ -109,6 +134,10 @@ void Playthrough::Play() {
         sight_.Look();
         PlayToStartScreen();
         CheckKovits(!options_.offline);
+        if (options_.hours > 0) {
+            fmt::print("{} promises pending in the settled app, {} at its start\n", Auditor::Pending(), settled);
+            Auditor::CheckPending(settled);
+        }
     } catch (const std::exception& error) {
         throw Error(fmt::format("seed {}, after {:.2f} s: {}", options_.seed, run_.clock->Seconds(), error.what()));
     }

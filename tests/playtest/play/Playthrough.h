@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "playtest/play/Auditor.h"
 #include "playtest/play/Photographer.h"
 #include "playtest/play/Player.h"
 #include "playtest/play/Referee.h"
@@ -19,6 +20,8 @@ struct PlayOptions {
     int levels = 6;
     bool faults = false;
     bool offline = false;
+    /// With more than 0: play under faults for this long in game time, and keep the books of it.
+    double hours = 0;
     /// Where the pictures go; empty for none.
     std::filesystem::path shots;
 };
@@ -41,6 +44,9 @@ private:
     void CheckLog();
     void PlayToStartScreen();
     void PlayLevels(int count);
+    void PlayFor(double seconds);
+    /// Settles the app in the background and in front again, so that it reads the balance and the books agree.
+    void Settle();
     /// Sends the app to the background and back, which makes it read the balance, and compares that with the ledger.
     void CheckKovits(bool mustBeConnected);
 
@@ -53,6 +59,7 @@ private:
     Player player_;
     Referee referee_;
     std::optional<Saboteur> saboteur_;
+    std::optional<Auditor> auditor_;
     std::optional<Photographer> photographer_;
 };
 

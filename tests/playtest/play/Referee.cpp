@@ -12,6 +12,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "sandbox/phone/AnalyticsSink.h"
 
 namespace Playtest {
 namespace {
@@ -34,6 +35,7 @@ void ExpectSaved(const char* key, int fallback, int expected) {
 }  // namespace
 
 void Referee::Check(const Sight& sight) {
+    CountDoubling();
     if (std::exchange(loads_, sight.Loads()) != sight.Loads()) {
         if (seen_.won) ReportLevel();
         seen_ = {};
@@ -53,7 +55,7 @@ void Referee::Check(const Sight& sight) {
     CheckProgress(sight);
 }
 
-void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger) {
+void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool mustBeShown) {
     std::set<std::string> paid;
     kovits_ = 0;
     for (const auto& [amount, reason] : ledger) {
@@ -63,7 +65,10 @@ void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger) {
     Mix(kovits_);
 
     const SceneObject* label = Scenes::FindByName("TovarinBootstrap", Inactive::Include)->FindChild("KovitBalance");
-    if (!label->ActiveInHierarchy()) return;
+    if (!label->ActiveInHierarchy()) {
+        if (mustBeShown) throw Error("the Kovit balance is not shown");
+        return;
+    }
     const int shown = NumberIn(*label->GetComponent<Text>());
     if (shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", shown, kovits_));
 }
@@ -75,10 +80,10 @@ void Referee::CountPurchases(const Testing::LevelView& view) {
         const int upgrade = Preferences::GetInt(kUpgradeKeys[i]);
         if (std::exchange(upgrades_[i], upgrade) != upgrade) {
             ++tally_.purchases;
-            tally_.spent += seen_.prices[i];
-            money_ -= seen_.prices[i];
+            tally_.spent += prices_[i];
+            money_ -= prices_[i];
         }
-        seen_.prices[i] = NumberIn(*labels[i]);
+        if (!labels[i]->GetText().empty()) prices_[i] = NumberIn(*labels[i]);
     }
 }
 
@@ -94,7 +99,15 @@ void Referee::CountOutcome(const Testing::LevelView& view) {
         money_ += tally_.won;
         ++level_;
     }
-    if (!view.finish->rewardButton->interactable && !std::exchange(tally_.doubled, true)) money_ += tally_.won;
+}
+
+void Referee::CountDoubling() {
+    const std::vector<std::string>& events = RunState<Sandbox::AnalyticsSink>().events;
+    for (; eventsRead_ < events.size(); ++eventsRead_) {
+        if (events[eventsRead_] != "money_x2") continue;
+        if (!seen_.won || std::exchange(tally_.doubled, true)) throw Error("the winnings were paid again");
+        money_ += tally_.won;
+    }
 }
 
 void Referee::ReportLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +16,12 @@ class Referee {
 public:
     /// Call it once after every frame.
     void Check(const Sight& sight);
+    /// Call it when the app has been started again, which begins a new record of its analytics.
+    void Relaunched() { eventsRead_ = 0; }
 
-    /// The balance on the start screen must be the ledger's, and no reward may stand in the ledger twice.
-    void CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger);
+    /// The balance on the start screen must be the ledger's, and no reward may stand in the ledger twice. Without
+    /// `mustBeShown` a balance that is hidden, as it is while the app does not know itself live, passes.
+    void CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool mustBeShown);
     int Kovits() const { return kovits_; }
 
     /// Levels won, whose win screen was also left.
@@ -41,12 +45,13 @@ private:
 
     /// What was last seen of the level that is loaded.
     struct Seen {
-        /// By upgrade; 0 while it is free.
-        std::array<int, 3> prices{};
         bool lost = false;
         bool won = false;
     };
 
+    /// The money x2 reward may land in the frame in which the level's scene goes, so it is read from what the game
+    /// reported, not from the win screen.
+    void CountDoubling();
     void CountPurchases(const Testing::LevelView& view);
     void CountOutcome(const Testing::LevelView& view);
     void ReportLevel();
@@ -58,7 +63,11 @@ private:
     int levelsDone_ = 0;
     int money_ = 0;
     int kovits_ = 0;
+    std::size_t eventsRead_ = 0;
     std::array<int, 3> upgrades_{};
+    /// The prices last drawn, by upgrade; 0 while it is free. A scene that has just loaded has not filled its labels in
+    /// yet, and a tap in its first frame pays what the frame before showed.
+    std::array<int, 3> prices_{};
     Tally tally_;
     Seen seen_;
 

@@ -1,11 +1,13 @@
 #include "playtest/play/Saboteur.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/runtime/Application.h"
 #include "sandbox/ads/AdNetwork.h"
+#include "sandbox/backend/BackendSettings.h"
 
 namespace Playtest {
 
@@ -15,6 +17,11 @@ using Sandbox::Fault;
 namespace {
 
 constexpr double kDay = 86'400;
+/// About once in so long, the network is away for minutes, and so are the ad network's fills.
+constexpr double kOutageSeconds = 1800;
+
+/// About once in so long, the backend ends the sessions that have lasted a while.
+constexpr double kSessionSeconds = 600;
 
 /// What a broken cloud function might return.
 constexpr std::array kOddResults{"", "{}", "[]", "7", R"({"code":200})", R"({"code":"200","wallet":[]})"};
@@ -25,6 +32,12 @@ Saboteur::Saboteur(std::uint64_t seed, Testing::TestRun& run, Testing::SandboxWe
     : random_(~seed), run_(run), web_(web), failingRequests_(5 + random_() % 40) {
     web_.Traffic().DecideWith([this](const Sandbox::WebCall&) { return FaultForRequest(); });
     if (random_() % 5 == 0) offlineUntil_ = Between(1, 60);
+    EndSessions();
+}
+
+void Saboteur::EndSessions() {
+    // Shortening the tickets' life ends the older ones at once.
+    web_.Backend().SetTicketLifetime(static_cast<std::int64_t>(Between(30, 1800)));
 }
 
 bool Saboteur::Every(double seconds) {
@@ -38,7 +51,9 @@ double Saboteur::Between(double least, double most) {
 bool Saboteur::Act() {
     const double now = run_.clock->Seconds();
     if (Every(100)) offlineUntil_ = now + Between(1, 40);
+    if (Every(kOutageSeconds)) offlineUntil_ = now + Between(60, 600);
     web_.Traffic().SetOffline(now < offlineUntil_);
+    if (Every(kSessionSeconds)) EndSessions();
     UpsetAds();
     UpsetPhone();
     Fumble();
@@ -69,6 +84,10 @@ void Saboteur::UpsetAds() {
                           .loadSeconds = Between(0.1, 6)};
     }
     if (Every(90)) network.ExpireLoadedAds();
+    // Now and then the network has nothing to fill for minutes; what was drawn before holds again after a while.
+    const double now = run_.clock->Seconds();
+    if (Every(kOutageSeconds)) unfilledUntil_ = now + Between(60, 600);
+    if (now < unfilledUntil_) network.faults.noFill = true;
 }
 
 void Saboteur::UpsetPhone() {
@@ -95,6 +114,7 @@ void Saboteur::Fumble() {
 
 void Saboteur::Stop() {
     web_.Traffic().Heal();
+    web_.Backend().SetTicketLifetime(Sandbox::SessionRules().ticketLifetimeSeconds);
     RunState<Sandbox::AdNetwork>().faults = {};
     Application::SetPaused(Application::PauseReason::Minimised, false);
     Application::SetFocused(true);

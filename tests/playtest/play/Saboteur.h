@@ -24,6 +24,8 @@ private:
     bool Every(double seconds);
     double Between(double least, double most);
 
+    /// Gives the backend's session tickets a short life, so that the app must log in again while it plays.
+    void EndSessions();
     Sandbox::Fault FaultForRequest();
     void UpsetAds();
     void UpsetPhone();
@@ -35,6 +37,7 @@ private:
     /// Of every hundred requests; each seed has its own weather.
     unsigned failingRequests_;
     double offlineUntil_ = 0;
+    double unfilledUntil_ = 0;
     double pausedUntil_ = 0;
 };
 

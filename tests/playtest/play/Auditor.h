@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "support/SandboxWeb.h"
+#include "support/TestRun.h"
+
+namespace Playtest {
+
+/// Keeps the books of a long session, by minute of game time: the requests that reach the backend and the sandbox's
+/// other web services, the ads loaded from the ad network, and the promises left pending. It throws `Error` when the
+/// end of the session asks for more of any of them than its start did, which is how a loop of retries that keeps
+/// growing, or callers that are never answered, show.
+class Auditor {
+public:
+    Auditor(Testing::TestRun& run, Testing::SandboxWeb& web);
+
+    /// Call it once after every frame.
+    void Watch();
+    /// Call it when the app has been started again: the ad network keeps its record for one run only.
+    void Relaunched() { loadsRead_ = 0; }
+
+    /// Compares the session's last stretch with its first; call it before the faults are put right.
+    void CheckGrowth() const;
+    /// The pending promises once the app has settled in peace may be no more than it had once it first settled.
+    static void CheckPending(std::int64_t settled);
+    void Report() const;
+
+    /// Promises pending now, in the whole process.
+    static std::int64_t Pending();
+
+private:
+    /// What one minute of game time asked for.
+    struct Minute {
+        std::uint64_t backend = 0;
+        std::uint64_t web = 0;
+        std::uint64_t adLoads = 0;
+        /// The fewest at the end of any of its frames: a boot or a burst of requests holds many for a moment, while
+        /// callers that are never answered raise the least.
+        std::int64_t pending = -1;
+    };
+
+    /// Per minute, over a stretch of the session.
+    struct Rates {
+        double backend = 0;
+        double web = 0;
+        double adLoads = 0;
+        /// In the median minute.
+        std::int64_t pending = 0;
+    };
+    Rates Over(std::size_t first, std::size_t end) const;
+    std::size_t Stretch() const;
+
+    Testing::TestRun& run_;
+    Testing::SandboxWeb& web_;
+    std::vector<Minute> minutes_;
+    std::uint64_t callsRead_ = 0;
+    std::size_t loadsRead_ = 0;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,65 @@
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "game/save/SaveController.h"
+#include "game/shop/StartLevelController.h"
+#include "playtest/play/Referee.h"
+#include "playtest/play/Sight.h"
+#include "support/LevelTest.h"
+
+namespace Playtest {
+namespace {
+
+using Testing::User;
+
+/// The shipped level under the referee's eye, frame by frame, as the playtest has it.
+class RefereeTest : public Testing::LevelTest {
+protected:
+    void Watch() {
+        sight.Look();
+        referee.Check(sight);
+    }
+    [[nodiscard]] bool WatchUntil(const std::function<bool()>& condition, double limitSeconds = 60) {
+        return RunUntil([&] { return Watch(), condition(); }, limitSeconds);
+    }
+
+    /// Plays the first level to its win screen with this many blocks.
+    void Win(int blocks) {
+        OpenWithParts(0);
+        upgrade = User::CenterOf(*ui->kickUpgradeButton);
+        Watch();
+        ClearRoad();
+        board->batteryBonus = 0;
+        Collect(blocks);
+        ASSERT_TRUE(DriveUntil([&] { return Watch(), finish->IsFinishDone(); }));
+        ASSERT_TRUE(WatchUntil([&] { return ShowsWin(); }));
+        const double shown = clock->Seconds() + 5;
+        ASSERT_TRUE(WatchUntil([&] { return clock->Seconds() >= shown; }));
+    }
+
+    Sight sight;
+    Referee referee;
+    /// Where the kick upgrade's button is on the start screen.
+    Engine::Vec2 upgrade;
+};
+
+TEST_F(RefereeTest, AnUpgradeBoughtInTheFirstFrameOfTheNextLevelCostsThePriceLastShown) {
+    Win(60);
+    user.Tap(Find("Continue"));
+    ASSERT_TRUE(WatchUntil([&] { return sight.Loads() == 2; }));
+    // A quick thumb taps before the new scene has drawn a frame, and so before it has filled its labels in.
+    ASSERT_EQ(sight.View().ui->kickUpgradePriceText->GetText(), "");
+    const int money = SaveController::GetMoney();
+
+    Input::Send(Input::PointerPress{upgrade});
+    Input::Send(Input::PointerRelease{upgrade});
+    Frames();
+    ASSERT_EQ(Preferences::GetInt("kick_level"), 1) << "the tap bought the upgrade";
+    EXPECT_NO_THROW(Watch());
+    EXPECT_EQ(SaveController::GetMoney(), money - Scenes::Find<StartLevelController>()->defaultKickPrice);
+}
+
+}  // namespace
+}  // namespace Playtest
