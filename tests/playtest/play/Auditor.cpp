@@ -1,6 +1,7 @@
 #include "playtest/play/Auditor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -17,9 +18,14 @@ using Engine::RunState;
 namespace {
 
 constexpr double kMinute = 60;
-/// The shortest stretch of minutes compared, and the part of the session that each stretch takes at least.
-constexpr std::size_t kLeastStretch = 10;
+/// The shortest session that can be judged; the shortest stretch of minutes of one weather that is compared, and the
+/// part of that weather's minutes that each stretch takes at least.
+constexpr std::size_t kLeastSession = 20;
+constexpr std::size_t kLeastStretch = 3;
 constexpr std::size_t kStretchShare = 4;
+/// Calm, the network away, no fills, and both.
+constexpr unsigned kWeathers = 4;
+constexpr std::array<const char*, kWeathers> kWeatherNames{"calm", "offline", "unfilled", "offline and unfilled"};
 /// The boot's first minute asks for much more than any other, so the first stretch begins after it.
 constexpr std::size_t kBootMinutes = 1;
 
@@ -38,7 +44,7 @@ std::int64_t Auditor::Pending() {
     return VantorFramework::Core::PromiseBody::PendingCount();
 }
 
-void Auditor::Watch() {
+void Auditor::Watch(unsigned spells) {
     const auto minute = static_cast<std::size_t>(run_.clock->Seconds() / kMinute);
     if (minutes_.size() <= minute) minutes_.resize(minute + 1);
     Minute& now = minutes_[minute];
@@ -58,18 +64,24 @@ void Auditor::Watch() {
     now.adLoads += loads - std::min(loads, loadsRead_);
     loadsRead_ = loads;
     now.pending = now.pending < 0 ? Pending() : std::min(now.pending, Pending());
+    now.spells |= spells;
 }
 
-std::size_t Auditor::Stretch() const {
-    // The minute under way is left out.
-    const std::size_t whole = minutes_.size() > kBootMinutes + 1 ? minutes_.size() - kBootMinutes - 1 : 0;
-    return std::min(whole / 2, std::max(kLeastStretch, whole / kStretchShare));
+Auditor::Stretches Auditor::Of(unsigned spells) const {
+    std::vector<std::size_t> minutes;
+    for (std::size_t minute = kBootMinutes; minute + 1 < minutes_.size(); ++minute) {
+        if (minutes_[minute].spells == spells) minutes.push_back(minute);
+    }
+    const std::size_t stretch = std::min(minutes.size() / 2, std::max(kLeastStretch, minutes.size() / kStretchShare));
+    if (stretch < kLeastStretch) return {};
+    return {.early = {minutes.begin(), minutes.begin() + static_cast<std::ptrdiff_t>(stretch)},
+            .late = {minutes.end() - static_cast<std::ptrdiff_t>(stretch), minutes.end()}};
 }
 
-Auditor::Rates Auditor::Over(std::size_t first, std::size_t end) const {
+Auditor::Rates Auditor::Over(const std::vector<std::size_t>& minutes) const {
     Rates rates;
     std::vector<std::int64_t> pending;
-    for (std::size_t minute = first; minute < end; ++minute) {
+    for (const std::size_t minute : minutes) {
         rates.backend += static_cast<double>(minutes_[minute].backend);
         rates.web += static_cast<double>(minutes_[minute].web);
         rates.adLoads += static_cast<double>(minutes_[minute].adLoads);
@@ -79,7 +91,7 @@ Auditor::Rates Auditor::Over(std::size_t first, std::size_t end) const {
         std::nth_element(pending.begin(), pending.begin() + pending.size() / 2, pending.end());
         rates.pending = pending[pending.size() / 2];
     }
-    const auto count = static_cast<double>(std::max<std::size_t>(end - first, 1));
+    const auto count = static_cast<double>(std::max<std::size_t>(minutes.size(), 1));
     rates.backend /= count;
     rates.web /= count;
     rates.adLoads /= count;
@@ -87,20 +99,25 @@ Auditor::Rates Auditor::Over(std::size_t first, std::size_t end) const {
 }
 
 void Auditor::CheckGrowth() const {
-    const std::size_t stretch = Stretch();
-    if (stretch < kLeastStretch) throw Error("the session is too short to compare its start with its end");
-    const Rates early = Over(kBootMinutes, kBootMinutes + stretch);
-    const Rates late = Over(minutes_.size() - 1 - stretch, minutes_.size() - 1);
-    const auto check = [](const char* what, double first, double last) {
-        if (last > first * kGrowthAllowed + kRequestsAllowed) {
-            throw Error(fmt::format("{} a minute grew from {:.1f} to {:.1f}", what, first, last));
+    if (minutes_.size() < kLeastSession) throw Error("the session is too short to compare its start with its end");
+    for (unsigned weather = 0; weather < kWeathers; ++weather) {
+        const Stretches stretches = Of(weather);
+        if (stretches.early.empty()) continue;
+        const Rates early = Over(stretches.early);
+        const Rates late = Over(stretches.late);
+        const auto check = [&](const char* what, double first, double last) {
+            if (last > first * kGrowthAllowed + kRequestsAllowed) {
+                throw Error(fmt::format("{} a {} minute grew from {:.1f} to {:.1f}", what, kWeatherNames[weather],
+                                        first, last));
+            }
+        };
+        check("the requests to the backend", early.backend, late.backend);
+        check("the other web requests", early.web, late.web);
+        check("the ad loads", early.adLoads, late.adLoads);
+        if (late.pending > early.pending + kPendingAllowed) {
+            throw Error(fmt::format("the pending promises of a {} minute grew from {} to {}", kWeatherNames[weather],
+                                    early.pending, late.pending));
         }
-    };
-    check("the requests to the backend", early.backend, late.backend);
-    check("the other web requests", early.web, late.web);
-    check("the ad loads", early.adLoads, late.adLoads);
-    if (late.pending > early.pending + kPendingAllowed) {
-        throw Error(fmt::format("the pending promises grew from {} to {}", early.pending, late.pending));
     }
 }
 
@@ -112,14 +129,18 @@ void Auditor::CheckPending(std::int64_t settled) {
 }
 
 void Auditor::Report() const {
-    const std::size_t stretch = Stretch();
-    const Rates early = Over(kBootMinutes, kBootMinutes + stretch);
-    const Rates late = Over(minutes_.size() - 1 - stretch, minutes_.size() - 1);
-    fmt::print(
-        "per minute over minutes {}-{} and the last {}: {:.1f} and {:.1f} backend requests, {:.1f} and {:.1f} other "
-        "web requests, {:.1f} and {:.1f} ad loads; {} and {} promises pending in the median minute at its quietest\n",
-        kBootMinutes, kBootMinutes + stretch - 1, stretch, early.backend, late.backend, early.web, late.web,
-        early.adLoads, late.adLoads, early.pending, late.pending);
+    for (unsigned weather = 0; weather < kWeathers; ++weather) {
+        const Stretches stretches = Of(weather);
+        if (stretches.early.empty()) continue;
+        const Rates early = Over(stretches.early);
+        const Rates late = Over(stretches.late);
+        fmt::print(
+            "per {} minute, over the first {} and the last {}: {:.1f} and {:.1f} backend requests, {:.1f} and {:.1f} "
+            "other web requests, {:.1f} and {:.1f} ad loads; {} and {} promises pending in the median minute at its "
+            "quietest\n",
+            kWeatherNames[weather], stretches.early.size(), stretches.late.size(), early.backend, late.backend,
+            early.web, late.web, early.adLoads, late.adLoads, early.pending, late.pending);
+    }
     std::fflush(stdout);
 }
 

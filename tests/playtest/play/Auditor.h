@@ -12,13 +12,14 @@ namespace Playtest {
 /// Keeps the books of a long session, by minute of game time: the requests that reach the backend and the sandbox's
 /// other web services, the ads loaded from the ad network, and the promises left pending. It throws `Error` when the
 /// end of the session asks for more of any of them than its start did, which is how a loop of retries that keeps
-/// growing, or callers that are never answered, show.
+/// growing, or callers that are never answered, show. Minutes are compared only with minutes of the same weather: a
+/// spell without ads to fill asks for a steady retry of each kind, which is no growth.
 class Auditor {
 public:
     Auditor(Testing::TestRun& run, Testing::SandboxWeb& web);
 
-    /// Call it once after every frame.
-    void Watch();
+    /// Call it once after every frame, with the long spells of faults that are on (none when there are no faults).
+    void Watch(unsigned spells);
     /// Call it when the app has been started again: the ad network keeps its record for one run only.
     void Relaunched() { loadsRead_ = 0; }
 
@@ -40,6 +41,8 @@ private:
         /// The fewest at the end of any of its frames: a boot or a burst of requests holds many for a moment, while
         /// callers that are never answered raise the least.
         std::int64_t pending = -1;
+        /// Every long spell that was on in some frame of it.
+        unsigned spells = 0;
     };
 
     /// Per minute, over a stretch of the session.
@@ -50,8 +53,13 @@ private:
         /// In the median minute.
         std::int64_t pending = 0;
     };
-    Rates Over(std::size_t first, std::size_t end) const;
-    std::size_t Stretch() const;
+    /// The first and the last stretch of the minutes of one weather, after the boot's and before the one under way.
+    struct Stretches {
+        std::vector<std::size_t> early;
+        std::vector<std::size_t> late;
+    };
+    Stretches Of(unsigned spells) const;
+    Rates Over(const std::vector<std::size_t>& minutes) const;
 
     Testing::TestRun& run_;
     Testing::SandboxWeb& web_;

@@ -58,7 +58,7 @@ void Playthrough::WatchFrame() {
     sight_.Look();
     if (photographer_) photographer_->Watch(sight_);
     referee_.Check(sight_);
-    if (auditor_) auditor_->Watch();
+    if (auditor_) auditor_->Watch(saboteur_ ? saboteur_->Spells() : 0);
 }
 
 void Playthrough::CheckLog() {

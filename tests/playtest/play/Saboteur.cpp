@@ -1,5 +1,6 @@
 #include "playtest/play/Saboteur.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -40,6 +41,11 @@ void Saboteur::EndSessions() {
     web_.Backend().SetTicketLifetime(static_cast<std::int64_t>(Between(30, 1800)));
 }
 
+unsigned Saboteur::Spells() const {
+    const double now = run_.clock->Seconds();
+    return (now < outageUntil_ ? kOutage : 0) | (now < unfilledUntil_ ? kUnfilled : 0);
+}
+
 bool Saboteur::Every(double seconds) {
     return Between(0, seconds) < Testing::TestRun::kFrame;
 }
@@ -50,8 +56,8 @@ double Saboteur::Between(double least, double most) {
 
 bool Saboteur::Act() {
     const double now = run_.clock->Seconds();
-    if (Every(100)) offlineUntil_ = now + Between(1, 40);
-    if (Every(kOutageSeconds)) offlineUntil_ = now + Between(60, 600);
+    if (Every(100)) offlineUntil_ = std::max(offlineUntil_, now + Between(1, 40));
+    if (Every(kOutageSeconds)) offlineUntil_ = outageUntil_ = std::max(offlineUntil_, now + Between(60, 600));
     web_.Traffic().SetOffline(now < offlineUntil_);
     if (Every(kSessionSeconds)) EndSessions();
     UpsetAds();

@@ -19,6 +19,12 @@ public:
     /// Puts everything right; call `Act` no more.
     void Stop();
 
+    /// The long spells of minutes that are on now: `kOutage` for the network away, `kUnfilled` for an ad network with
+    /// nothing to fill.
+    static constexpr unsigned kOutage = 1;
+    static constexpr unsigned kUnfilled = 2;
+    [[nodiscard]] unsigned Spells() const;
+
 private:
     /// True about once in so many seconds.
     bool Every(double seconds);
@@ -37,6 +43,7 @@ private:
     /// Of every hundred requests; each seed has its own weather.
     unsigned failingRequests_;
     double offlineUntil_ = 0;
+    double outageUntil_ = 0;
     double unfilledUntil_ = 0;
     double pausedUntil_ = 0;
 };
