@@ -14,6 +14,9 @@ constexpr float kGravity = 9.81f;
 constexpr int kSolverIterations = 6;
 /// What has fallen this far is put to sleep, or it would be simulated for ever.
 constexpr float kAbyss = -100;
+/// Contact manifolds and pair algorithms made up front. Bullet's default of 4096 each is 4 MB, all resident, while the
+/// tower of most levels keeps a few hundred pairs; past the pool Bullet allocates them one by one.
+constexpr int kPooledPairs = 512;
 
 class Dispatcher final : public btCollisionDispatcher {
 public:
@@ -28,7 +31,14 @@ public:
 
 /// What a Bullet world is made of, as a base so that it is built first.
 struct Machinery {
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     Dispatcher dispatcher{&configuration};
     btHashedOverlappingPairCache pairs;
     /// Stays empty: it only hands the pairs to the world.
