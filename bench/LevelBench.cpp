@@ -21,7 +21,7 @@
 #include "sandbox/web/SandboxTransport.h"
 #include "support/Driver.h"
 #include "support/SandboxWeb.h"
-#include "support/User.h"
+#include "support/TestRun.h"
 
 namespace Testing {
 namespace {
@@ -74,11 +74,10 @@ public:
         Wiring::Install();
         web_.Connect();
         Screen::SetSize(540, 960);
+        // As given on an earlier start, so that no consent window waits for a tick and a tap.
+        Preferences::SetInt("privacy_policy_accepted", 1);
         Load(1);
-        for (int second = 0; second < 5; ++second) {
-            Seconds(1);
-            if (const SceneObject* accept = Scenes::FindByName("Accept")) User{*this}.Tap(*accept);
-        }
+        Seconds(5);
         DrawFrame();
     }
 
