@@ -26,6 +26,13 @@ protected:
         return Manager().Show<PrivacyPolicyWindow, PrivacyPolicyWindow::Args, bool>(std::move(args));
     }
 
+    /// The message on screen, and whether it can be cancelled.
+    void ExpectSaying(std::string_view words, bool cancellable) {
+        Settle();
+        EXPECT_TRUE(User::SeesText(words)) << words;
+        EXPECT_EQ(User::SeesText("Cancel"), cancellable) << words;
+    }
+
     void Choose(std::string_view caption) {
         Settle();
         TapCaption(caption);
@@ -37,17 +44,14 @@ TEST_F(PopUpsTest, AnOkayActionBelongsToItsOwnRequestAlsoWhenThatHasToWait) {
     int runs = 0;
     Manager().Show<PopUpMessage, std::string>("Busy");
     Say("A plain sentence").OnOkay([&] { ++runs; });
-    Settle();
-    EXPECT_TRUE(User::SeesText("A plain sentence"));
+    ExpectSaying("A plain sentence", true);
     Choose("Okay");
     EXPECT_EQ(runs, 1);
 
     Say("Again").OnOkay([&] { ++runs; });
     Choose("Cancel");
     Say("generic_error");
-    Settle();
-    EXPECT_TRUE(User::SeesText("Something went wrong"));
-    EXPECT_FALSE(User::SeesText("Cancel"));
+    ExpectSaying("Something went wrong", false);
     Choose("Okay");
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(The<PopUpWindow>().IsShown());
@@ -75,9 +79,7 @@ TEST_F(PopUpsTest, AMessageAskedForWhileAnotherIsUpWaitsForItWithItsOwnOkay) {
     popUp.OnOkay([&] { ++left; });
     const IPromise<> leaveHidden = popUp.HidePromise();
     Say("Next");
-    Settle();
-    EXPECT_TRUE(User::SeesText("Reward collected"));
-    EXPECT_FALSE(User::SeesText("Cancel"));
+    ExpectSaying("Reward collected", false);
 
     Choose("Okay");
     EXPECT_EQ(left, 0);
@@ -86,8 +88,7 @@ TEST_F(PopUpsTest, AMessageAskedForWhileAnotherIsUpWaitsForItWithItsOwnOkay) {
     Choose("Okay");
     EXPECT_EQ(left, 1);
     EXPECT_FALSE(leaveHidden.IsPending());
-    EXPECT_TRUE(User::SeesText("Next"));
-    EXPECT_FALSE(User::SeesText("Cancel"));
+    ExpectSaying("Next", false);
     Choose("Okay");
     EXPECT_EQ(left, 1);
     EXPECT_THAT(Stack(), IsEmpty());
