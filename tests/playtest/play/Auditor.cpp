@@ -100,9 +100,11 @@ Auditor::Rates Auditor::Over(const std::vector<std::size_t>& minutes) const {
 
 void Auditor::CheckGrowth() const {
     if (minutes_.size() < kLeastSession) throw Error("the session is too short to compare its start with its end");
+    bool compared = false;
     for (unsigned weather = 0; weather < kWeathers; ++weather) {
         const Stretches stretches = Of(weather);
         if (stretches.early.empty()) continue;
+        compared = true;
         const Rates early = Over(stretches.early);
         const Rates late = Over(stretches.late);
         const auto check = [&](const char* what, double first, double last) {
@@ -119,6 +121,7 @@ void Auditor::CheckGrowth() const {
                                     early.pending, late.pending));
         }
     }
+    if (!compared) throw Error("no weather lasted long enough to compare the session's start with its end");
 }
 
 void Auditor::CheckPending(std::int64_t settled) {
