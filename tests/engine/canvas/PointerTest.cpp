@@ -64,7 +64,7 @@ TEST_F(PointerTest, ATapFindsButtonsThatAreNotYetLaidOutWhereTheyWillBeShown) {
     row.alignment = Alignment::Left;
     AddButton(row.GetTransform(), "a");
     AddButton(row.GetTransform(), "b");
-    for (const Vec2 spot : {Vec2{50, 50}, Vec2{150, 50}}) {
+    for (const Vec2& spot : {Vec2{50, 50}, Vec2{150, 50}}) {
         Input::Send(Input::PointerPress{spot});
         Input::Send(Input::PointerRelease{spot});
         Frames();
