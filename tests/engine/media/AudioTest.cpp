@@ -172,4 +172,24 @@ TEST_F(AudioThreadTest, ALoopIsHeardEvenWhenShotsFillEveryChannel) {
     EXPECT_TRUE(Hears(0.2f));
 }
 
+TEST_F(AudioThreadTest, LongLoopsGoRoundAndAreHeardTogether) {
+    source.clip = Level(0.2f, 11);
+    source.loop = true;
+    source.Play();
+    // Each hearing takes a quarter of a second of the mix: past the end of the clip, and back.
+    for (int quarter = 0; quarter < 50; ++quarter) ASSERT_TRUE(Hears(0.2f)) << quarter;
+
+    AudioSource& other = SceneObject::Create("Other").AddComponent<AudioSource>();
+    other.clip = Level(0.1f, 11);
+    other.loop = true;
+    other.Play();
+    EXPECT_TRUE(Hears(0.3f));
+    SetPaused(true);
+    EXPECT_TRUE(Hears(0));
+    SetPaused(false);
+    EXPECT_TRUE(Hears(0.3f));
+    source.Stop();
+    EXPECT_TRUE(Hears(0.1f));
+}
+
 }  // namespace
