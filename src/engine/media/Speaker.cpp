@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -100,9 +101,15 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Play(const void* owner, const Playback& playback) {
-    // The mixer has one stream; a long loop that finds it taken is kept in memory like any other clip.
-    if (playback.loop && playback.clip->Seconds() > kLongestLoopInMemorySeconds && !Mix_PlayingMusic()) {
-        if (_Mix_Music* stream = RecordingFor(playback, true).stream.get()) return Stream(owner, playback, stream);
+    // The mixer has one stream. A new scene starts its music before the old one stops the same, so that passes the
+    // stream on; a long loop that finds it taken by another is kept in memory like any other clip.
+    const std::pair streamed(playback.clip.get(), playback.pitch);
+    if (playback.loop && playback.clip->Seconds() > kLongestLoopInMemorySeconds &&
+        (!Mix_PlayingMusic() || streamed == streamed_)) {
+        if (_Mix_Music* stream = RecordingFor(playback, true).stream.get()) {
+            streamed_ = streamed;
+            return Stream(owner, playback, stream);
+        }
     }
     const int channel = ChannelFor(playback);
     if (channel == kNoChannel) return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/media/Playback.h"
@@ -50,6 +51,8 @@ private:
     std::map<std::tuple<std::shared_ptr<const AudioClip>, float, bool>, Recording> recordings_;
     std::vector<Channel> channels_;
     const void* streamOwner_ = nullptr;
+    /// The clip and pitch of the stream.
+    std::pair<const AudioClip*, float> streamed_;
     bool paused_ = false;
 };
 

@@ -188,7 +188,16 @@ TEST_F(AudioThreadTest, LongLoopsGoRoundAndAreHeardTogether) {
     EXPECT_TRUE(Hears(0));
     SetPaused(false);
     EXPECT_TRUE(Hears(0.3f));
+
+    // As when a new scene starts the music that the old one is about to stop.
+    AudioSource& next = SceneObject::Create("Next").AddComponent<AudioSource>();
+    next.clip = source.clip;
+    next.volume = 0.5f;
+    next.loop = true;
+    next.Play();
     source.Stop();
+    EXPECT_TRUE(Hears(0.2f));
+    next.Stop();
     EXPECT_TRUE(Hears(0.1f));
 }
 
