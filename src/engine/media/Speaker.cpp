@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -27,13 +29,15 @@ constexpr float kLoudest = 32767;
 /// A longer loop, such as the music, is streamed from a file: it would hold megabytes of samples for the whole run.
 constexpr double kLongestLoopInMemorySeconds = 10;
 
-std::vector<std::int16_t> Record(const Playback& playback) {
-    const std::vector<float> rendered = playback.clip->Render(playback.pitch);
-    std::vector<std::int16_t> samples(rendered.size());
-    std::ranges::transform(rendered, samples.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kLoudest));
-    });
-    return samples;
+/// Turns the samples into those that the device takes, written over the first half of the same bytes: a long clip
+/// never needs two copies at once.
+std::span<const std::byte> Quantize(std::vector<float>& samples) {
+    auto* bytes = reinterpret_cast<std::byte*>(samples.data());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * kLoudest));
+        std::memcpy(bytes + i * sizeof value, &value, sizeof value);
+    }
+    return {bytes, samples.size() * sizeof(std::int16_t)};
 }
 
 template <class Value>
@@ -64,12 +68,12 @@ std::string WaveHeader(std::size_t sampleCount) {
 }
 
 /// The samples in a file that is gone once the stream is freed, or none when no such file can be written.
-Mix_Music* StreamOf(const std::vector<std::int16_t>& samples) {
+Mix_Music* StreamOf(std::span<const std::byte> samples) {
     std::FILE* file = std::tmpfile();
     if (!file) return nullptr;
-    const std::string header = WaveHeader(samples.size());
+    const std::string header = WaveHeader(samples.size() / sizeof(std::int16_t));
     const bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
-                         std::fwrite(samples.data(), sizeof(std::int16_t), samples.size(), file) == samples.size() &&
+                         std::fwrite(samples.data(), 1, samples.size(), file) == samples.size() &&
                          std::fflush(file) == 0 && std::fseek(file, 0, SEEK_SET) == 0;
     if (!written) {
         std::fclose(file);
@@ -151,11 +155,13 @@ const Speaker::Recording& Speaker::RecordingFor(const Playback& playback, bool s
     auto found = recordings_.find(key);
     if (found != recordings_.end()) return found->second;
 
-    std::vector<std::int16_t> samples = Record(playback);
+    std::vector<float> rendered = playback.clip->Render(playback.pitch);
+    const std::span<const std::byte> samples = Quantize(rendered);
     Recording recording;
     if (streamed) recording.stream = {StreamOf(samples), Mix_FreeMusic};
     if (!recording.stream) {
-        recording.samples = std::move(samples);
+        recording.samples.resize(samples.size() / sizeof(std::int16_t));
+        std::memcpy(recording.samples.data(), samples.data(), samples.size());
         recording.chunk = {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(recording.samples.data()),
                                              recording.samples.size() * sizeof(std::int16_t)),
                            Mix_FreeChunk};
