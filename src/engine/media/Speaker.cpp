@@ -105,8 +105,8 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Play(const void* owner, const Playback& playback) {
-    // The mixer has one stream. A new scene starts its music before the old one stops the same, so that passes the
-    // stream on; a long loop that finds it taken by another is kept in memory like any other clip.
+    // The mixer has one stream. A new scene starts the music before the old scene stops it, so a play of the clip that
+    // streams takes the stream over; a long loop that finds it taken by another is kept in memory like any other clip.
     const std::pair streamed(playback.clip.get(), playback.pitch);
     if (playback.loop && playback.clip->Seconds() > kLongestLoopInMemorySeconds &&
         (!Mix_PlayingMusic() || streamed == streamed_)) {
