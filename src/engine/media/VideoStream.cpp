@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kFramesAhead = 4;
+constexpr std::size_t kFramesAhead = 2;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "CanvasTest.h"
+#include "base/text/Unicode.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectClip.h"
 #include "engine/canvas/graphics/Image.h"
@@ -125,6 +126,26 @@ TEST_F(CanvasDrawingTest, TextIsSharpWhenHugeAndHasItsOutline) {
     EXPECT_GT(outline, 10'000);
     const int blurred = 270 * 480 - face - outline - Count(frame, Color::White());
     EXPECT_LT(blurred, (face + outline) / 8);
+}
+
+TEST_F(CanvasDrawingTest, TextLooksTheSameOnceTheGlyphTextureHasGrown) {
+    auto& text = AddElement<Text>(root, "Text");
+    text.SetStyle({.size = 300});
+    text.SetText("<color=red>Жy");
+    const Bitmap before = Screenshot(*this, 270, 480);
+
+    // Every letter of two alphabets, plain and bold: far more rows of the atlas than the texture first holds.
+    std::string alphabets;
+    for (char32_t code = U'А'; code <= U'я'; ++code) AppendUtf8(alphabets, code);
+    for (char32_t code = U'A'; code <= U'z'; ++code) AppendUtf8(alphabets, code);
+    for (const bool bold : {false, true}) {
+        auto& more = Add<Text>(root, {0, 0}, {1080, 1920});
+        more.SetStyle({.size = 40, .bold = bold});
+        more.SetText(alphabets);
+        Screenshot(*this, 270, 480);
+        more.Owner().SetActive(false);
+    }
+    EXPECT_TRUE(Screenshot(*this, 270, 480) == before);
 }
 
 TEST_F(CanvasDrawingTest, WorldCanvasesAreCulledAndShareTheirCalls) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +137,13 @@ protected:
         return false;
     }
 
+    /// The next samples of the mix, as many as it gives up to `count`.
+    std::vector<std::int16_t> Listen(std::size_t count) {
+        std::vector<std::int16_t> samples(count);
+        samples.resize(std::fread(samples.data(), sizeof(std::int16_t), count, mix_));
+        return samples;
+    }
+
 private:
     std::FILE* mix_ = nullptr;
 };
@@ -170,6 +179,56 @@ TEST_F(AudioThreadTest, ALoopIsHeardEvenWhenShotsFillEveryChannel) {
     source.loop = true;
     source.Play();
     EXPECT_TRUE(Hears(0.2f));
+}
+
+TEST_F(AudioThreadTest, ALongLoopGoesRoundSampleForSample) {
+    // A saw of 100 steps, which the clip's length holds a whole number of times: a sample lost, repeated or changed
+    // anywhere, the loop's seam included, breaks it.
+    constexpr int kSteps = 100;
+    const auto step = [](std::size_t i) { return static_cast<float>(i % kSteps) / (2 * kSteps); };
+    source.clip = std::make_shared<AudioClip>(11, [&](std::span<float> all) {
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = step(i);
+    });
+    source.loop = true;
+    source.Play();
+
+    const std::vector<std::int16_t> mix = Listen(12 * AudioClip::kSampleRate);
+    ASSERT_EQ(mix.size(), 12 * AudioClip::kSampleRate);
+    const auto first = std::ranges::find_if(mix, [](std::int16_t sample) { return sample != 0; });
+    ASSERT_LT(std::distance(first, mix.end()), 12 * AudioClip::kSampleRate);
+    ASSERT_GT(std::distance(first, mix.end()), 11 * AudioClip::kSampleRate);
+    for (std::size_t i = 1; first + i - 1 != mix.end(); ++i) {
+        ASSERT_EQ(first[i - 1], std::lround(step(i) * 32767)) << i;
+    }
+}
+
+TEST_F(AudioThreadTest, LongLoopsGoRoundAndAreHeardTogether) {
+    source.clip = Level(0.2f, 11);
+    source.loop = true;
+    source.Play();
+    // Each hearing takes a quarter of a second of the mix: past the end of the clip, and back.
+    for (int quarter = 0; quarter < 50; ++quarter) ASSERT_TRUE(Hears(0.2f)) << quarter;
+
+    AudioSource& other = SceneObject::Create("Other").AddComponent<AudioSource>();
+    other.clip = Level(0.1f, 11);
+    other.loop = true;
+    other.Play();
+    EXPECT_TRUE(Hears(0.3f));
+    SetPaused(true);
+    EXPECT_TRUE(Hears(0));
+    SetPaused(false);
+    EXPECT_TRUE(Hears(0.3f));
+
+    // As when a new scene starts the music that the old one is about to stop.
+    AudioSource& next = SceneObject::Create("Next").AddComponent<AudioSource>();
+    next.clip = source.clip;
+    next.volume = 0.5f;
+    next.loop = true;
+    next.Play();
+    source.Stop();
+    EXPECT_TRUE(Hears(0.2f));
+    next.Stop();
+    EXPECT_TRUE(Hears(0.1f));
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ void main() {
 
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D uTexture;
+// From the glyph atlas's coordinates to those of the texture, which holds only its top rows.
+uniform vec2 uToGlyphTexture;
 in vec4 vColor;
 in vec4 vPlace;
 in vec2 vWedge;
@@ -63,7 +65,7 @@ void main() {
 #if defined(FLAT)
     fragment = vColor;
 #elif defined(GLYPH)
-    float depth = texture(uTexture, vPlace.zw).r - 0.5 + vShape.x;
+    float depth = texture(uTexture, vPlace.zw * uToGlyphTexture).r - 0.5 + vShape.x;
     float edge = max(PerPixel(vPlace.zw * FIELD_SCALE), vOptions.x);
     fragment = vColor * Coverage(depth / min(edge, 1.0 - 2.0 * vShape.x));
 #else
@@ -84,6 +86,8 @@ void main() {
 })";
 
 constexpr std::array kMaterialNames = {"FLAT", "SHAPE", "PICTURE", "GLYPH"};
+/// Enough for the text of a screen or two in one language. The texture doubles as the atlas fills.
+constexpr int kFirstGlyphRows = GlyphAtlas::kHeight / 4;
 
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
@@ -104,9 +108,7 @@ CanvasPainter::CanvasPainter() {
                                        fieldScale.x, fieldScale.y, kFragmentShader));
     }
 
-    glBindTexture(GL_TEXTURE_2D, glyphTexture_.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    GrowGlyphTexture();
 
     glBindVertexArray(layout_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
@@ -129,7 +131,10 @@ void CanvasPainter::Paint(Gl::Device& device, const QuadList& list) {
         const Gl::Program& program = *programs_[static_cast<int>(batch.key.material)];
         program.Use();
         program.Set("uToClip", list.ViewProjection());
-        if (batch.key.material == Material::Glyph) glBindTexture(GL_TEXTURE_2D, glyphTexture_.Id());
+        if (batch.key.material == Material::Glyph) {
+            glBindTexture(GL_TEXTURE_2D, glyphTexture_->Id());
+            program.Set("uToGlyphTexture", Vec2(1, static_cast<float>(GlyphAtlas::kHeight) / glyphRows_));
+        }
         if (batch.key.material == Material::Picture) device.Bind(batch.key.texture, batch.textureScale);
         SetClip(batch.key.clip);
         const int indexCount = static_cast<int>(batch.vertices.size() / 4 * 6);
@@ -140,12 +145,34 @@ void CanvasPainter::Paint(Gl::Device& device, const QuadList& list) {
 }
 
 void CanvasPainter::UploadGlyphs() {
-    glBindTexture(GL_TEXTURE_2D, glyphTexture_.Id());
+    while (atlas_.Rows() > glyphRows_) GrowGlyphTexture();
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_->Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const auto& [x, y, field] : atlas_.TakeUploads()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, field.width, field.height, GL_RED, GL_UNSIGNED_BYTE,
                         field.pixels.data());
     }
+}
+
+void CanvasPainter::GrowGlyphTexture() {
+    const int rows = glyphRows_ == 0 ? kFirstGlyphRows : 2 * glyphRows_;
+    auto grown = std::make_unique<Gl::TextureObject>();
+    glBindTexture(GL_TEXTURE_2D, grown->Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kWidth, rows);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    if (glyphTexture_) {
+        // The fields placed so far, copied within the driver: nobody keeps them elsewhere.
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        const Gl::Framebuffer old;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, old.Id());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glyphTexture_->Id(), 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, GlyphAtlas::kWidth, glyphRows_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    }
+    glyphTexture_ = std::move(grown);
+    glyphRows_ = rows;
 }
 
 void CanvasPainter::UploadQuads(const QuadList& list) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,10 +26,13 @@ public:
 
 private:
     void UploadGlyphs();
+    void GrowGlyphTexture();
     void UploadQuads(const QuadList& list);
 
     GlyphAtlas atlas_;
-    Gl::TextureObject glyphTexture_;
+    /// The atlas's top rows: most screens need only a few of them, and the driver clears all that it is given.
+    std::unique_ptr<Gl::TextureObject> glyphTexture_;
+    int glyphRows_ = 0;
     std::array<std::optional<Gl::Program>, 4> programs_;
     Gl::VertexArray layout_;
     Gl::Buffer vertexBuffer_;

@@ -38,6 +38,9 @@ public:
 
     std::vector<Upload> TakeUploads() { return std::move(uploads_); }
 
+    /// How many rows from the top the fields placed so far take.
+    int Rows() const { return shelfTop_ + shelfHeight_; }
+
 private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::vector<Upload> uploads_;
