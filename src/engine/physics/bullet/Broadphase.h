@@ -16,10 +16,12 @@ struct Contact {
     Proxy* second;
 };
 
-/// Keeps Bullet's list of pairs whose bounds overlap, and finds the contacts that begin among them.
+/// Keeps the pairs whose bounds overlap, and finds the contacts that begin among them.
 ///
 /// Bullet's own broadphase pairs still bodies too, and reorders its tree by memory address, so that no two runs are
-/// alike. Here only a proxy that moves looks for partners, in an order that depends on nothing but the scene.
+/// alike. Here only a proxy that moves looks for partners, in an order that depends on nothing but the scene. Each
+/// proxy lists its pairs, so that a step visits only those of what moved, while Bullet's pair list, which each of its
+/// passes walks whole, holds only the pairs that it must keep apart.
 class Broadphase {
 public:
     Broadphase(btOverlappingPairCache& pairs, btDispatcher& dispatcher) : pairs_(pairs), dispatcher_(dispatcher) {}
@@ -39,6 +41,19 @@ public:
     void ForEachStill(const btDbvtVolume& volume, const std::function<void(Proxy&)>& visit);
 
 private:
+    /// Two proxies whose bounds overlap, the first the one entered first.
+    struct Pairing {
+        Proxy* first;
+        Proxy* second;
+        bool touches = false;
+        /// Whether Bullet's list holds it.
+        bool isHandedOn = false;
+        /// The `Update` that last reviewed it.
+        int reviewedIn = 0;
+
+        Proxy& Partner(const Proxy& proxy) const { return &proxy == first ? *second : *first; }
+    };
+
     struct Tree {
         btDbvt nodes;
         /// Leaves put in since it was last balanced.
@@ -53,15 +68,22 @@ private:
     void MoveTo(Proxy& proxy, const btDbvtVolume& volume);
     template <class Visit>
     void Query(const Tree& tree, const btDbvtVolume& volume, const Visit& visit);
+    void PairUp(Proxy& proxy);
     /// False when the pair has ended.
-    bool Review(btBroadphasePair& pair, std::vector<Contact>& begun);
+    bool Review(Pairing& pairing, std::vector<Contact>& begun);
+    void Unpair(int index);
 
     btOverlappingPairCache& pairs_;
     btDispatcher& dispatcher_;
     Tree still_;
     Tree moving_;
+    std::vector<Pairing> pairings_;
+    /// Places in `pairings_` left by pairs that ended, taken last first.
+    std::vector<int> freePairings_;
+    /// The moved and the removed proxies, whose pairs the next `Update` reviews.
     std::vector<Proxy*> moved_;
-    bool hasRemovals_ = false;
+    int updates_ = 0;
+    int pairMarks_ = 0;
     btNodeStack stack_;
 };
 

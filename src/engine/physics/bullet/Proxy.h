@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -91,6 +92,10 @@ struct Proxy {
 
     /// Kept by the `Broadphase`.
     btDbvtNode* leaf = nullptr;
+    /// Places of its pairs in the broadphase's list.
+    std::vector<int> pairings;
+    /// Set by a proxy that seeks pairs on those it has already.
+    int pairMark = 0;
     bool everMoved = false;
     bool justMoved = false;
     /// It has been entered anew, and must find its partners again.
