@@ -125,28 +125,36 @@ void Broadphase::Unpair(int index) {
     freePairings_.push_back(index);
 }
 
+void Broadphase::HandOn(Proxy& proxy) {
+    for (const int index : proxy.pairings) HandOn(pairings_[index]);
+    proxy.hasWokenOrSlept = false;
+}
+
+void Broadphase::HandOn(Pairing& pairing) {
+    const bool isForBullet = pairing.IsForBullet();
+    if (isForBullet == pairing.isHandedOn) return;
+    pairing.isHandedOn = isForBullet;
+    if (isForBullet) {
+        pairs_.addOverlappingPair(&pairing.first->handle, &pairing.second->handle);
+    } else {
+        pairs_.removeOverlappingPair(&pairing.first->handle, &pairing.second->handle, &dispatcher_);
+    }
+}
+
 bool Broadphase::Review(Pairing& pairing, std::vector<Contact>& begun) {
     Proxy& a = *pairing.first;
     Proxy& b = *pairing.second;
     const bool isBroken = a.isRemoved || b.isRemoved;
     if (!isBroken && !a.justMoved && !b.justMoved) return true;
 
-    const bool resists = a.Resists(b);
-    if (resists) {
+    if (a.Resists(b)) {
         // Simulated bodies wake one another as the simulation settles them; what is not simulated, here.
         const auto disturbs = [](const Proxy& p) { return p.isRemoved || (p.justMoved && !p.isSimulated); };
         if (disturbs(a)) b.Wake();
         if (disturbs(b)) a.Wake();
     }
     if (isBroken || !a.Meets(b) || !Intersect(a.leaf->volume, b.leaf->volume)) return false;
-    if (resists != pairing.isHandedOn) {
-        pairing.isHandedOn = resists;
-        if (resists) {
-            pairs_.addOverlappingPair(&a.handle, &b.handle);
-        } else {
-            pairs_.removeOverlappingPair(&a.handle, &b.handle, &dispatcher_);
-        }
-    }
+    HandOn(pairing);
 
     const bool touched = pairing.touches;
     pairing.touches = a.Touches(b, touched ? Proxy::kSkin : Proxy::kSkin / 10);

@@ -37,6 +37,9 @@ public:
     /// Brings the pairs up to date with the moves and removals, and wakes the sleepers that those disturb.
     void Update(std::vector<Contact>& begun);
 
+    /// Hands Bullet those of the proxy's pairs that it must now keep apart, and takes back those it need not.
+    void HandOn(Proxy& proxy);
+
     /// Visits the proxies within `volume` that have never moved.
     void ForEachStill(const btDbvtVolume& volume, const std::function<void(Proxy&)>& visit);
 
@@ -52,6 +55,10 @@ private:
         int reviewedIn = 0;
 
         Proxy& Partner(const Proxy& proxy) const { return &proxy == first ? *second : *first; }
+        /// Bullet walks all the pairs it holds in each of its passes, so it is given those that it moves.
+        bool IsForBullet() const {
+            return first->Resists(*second) && (first->IsAwake() || second->IsAwake());
+        }
     };
 
     struct Tree {
@@ -72,6 +79,7 @@ private:
     /// False when the pair has ended.
     bool Review(Pairing& pairing, std::vector<Contact>& begun);
     void Unpair(int index);
+    void HandOn(Pairing& pairing);
 
     btOverlappingPairCache& pairs_;
     btDispatcher& dispatcher_;

@@ -96,6 +96,8 @@ struct Proxy {
     std::vector<int> pairings;
     /// Set by a proxy that seeks pairs on those it has already.
     int pairMark = 0;
+    /// It has woken or fallen asleep since its pairs were last handed to Bullet.
+    bool hasWokenOrSlept = false;
     bool everMoved = false;
     bool justMoved = false;
     /// It has been entered anew, and must find its partners again.

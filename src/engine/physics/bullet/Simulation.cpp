@@ -1,7 +1,5 @@
 #include "engine/physics/bullet/Simulation.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include <LinearMath/btAabbUtil2.h>
@@ -134,7 +132,10 @@ std::span<const Contact> Simulation::Step(float seconds) {
     // Only what was awake in the last step can have moved since it began.
     for (Proxy* proxy : awake_) proxy->previousPose = proxy->Pose();
     awake_.clear();
-    std::ranges::copy_if(simulated_, std::back_inserter(awake_), &Proxy::IsAwake);
+    for (Proxy* proxy : simulated_) {
+        if (proxy->hasWokenOrSlept) broadphase_.HandOn(*proxy);
+        if (proxy->IsAwake()) awake_.push_back(proxy);
+    }
     dynamics_->Gather(awake_);
     if (awake_.empty()) return contacts_;
 
