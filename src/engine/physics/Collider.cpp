@@ -72,7 +72,9 @@ void Collider::Sync() {
 
     const btTransform pose(ToBullet(transform.Rotation()), ToBullet(middle));
     simulation.Place(*proxy_, proxy_->isSimulated ? proxy_->Pose() : pose, halfSize);
-    if (wantsSimulation) simulation.Simulate(*proxy_, body_->settings);
+    if (!wantsSimulation) return;
+    simulation.Simulate(*proxy_, body_->settings);
+    simulation.MarkUnshown(*proxy_);
 }
 
 void Collider::Show(float share) {

@@ -56,9 +56,7 @@ private:
 
         Proxy& Partner(const Proxy& proxy) const { return &proxy == first ? *second : *first; }
         /// Bullet walks all the pairs it holds in each of its passes, so it is given those that it moves.
-        bool IsForBullet() const {
-            return first->Resists(*second) && (first->IsAwake() || second->IsAwake());
-        }
+        bool IsForBullet() const { return first->Resists(*second) && (first->IsAwake() || second->IsAwake()); }
     };
 
     struct Tree {

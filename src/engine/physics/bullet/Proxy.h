@@ -87,6 +87,9 @@ struct Proxy {
     bool isSettled = false;
     bool mayFallAsleep = false;
 
+    /// Kept by the `Simulation`: it is marked as perhaps not shown where it stands.
+    bool isUnshown = false;
+
     /// None once the collider has let go of it.
     Collider* owner = nullptr;
 

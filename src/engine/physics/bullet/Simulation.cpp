@@ -121,8 +121,19 @@ void Simulation::StopSimulating(Proxy& proxy) {
     proxy.MakeKinematic();
     std::erase(simulated_, &proxy);
     std::erase(awake_, &proxy);
+    if (std::exchange(proxy.isUnshown, false)) std::erase(unshown_, &proxy);
     dynamics_->Gather(awake_);
     broadphase_.Move(proxy);
+}
+
+void Simulation::MarkUnshown(Proxy& proxy) {
+    if (!std::exchange(proxy.isUnshown, true)) unshown_.push_back(&proxy);
+}
+
+void Simulation::TakeUnshown(std::vector<Proxy*>& into) {
+    into.swap(unshown_);
+    unshown_.clear();
+    for (Proxy* proxy : into) proxy->isUnshown = false;
 }
 
 std::span<const Contact> Simulation::Step(float seconds) {
@@ -130,7 +141,10 @@ std::span<const Contact> Simulation::Step(float seconds) {
     broadphase_.Update(contacts_);
     retired_.clear();
     // Only what was awake in the last step can have moved since it began.
-    for (Proxy* proxy : awake_) proxy->previousPose = proxy->Pose();
+    for (Proxy* proxy : awake_) {
+        proxy->previousPose = proxy->Pose();
+        if (!proxy->IsAwake()) MarkUnshown(*proxy);
+    }
     awake_.clear();
     for (Proxy* proxy : simulated_) {
         if (proxy->hasWokenOrSlept) broadphase_.HandOn(*proxy);
