@@ -37,10 +37,16 @@ void Broadphase::Move(Proxy& proxy) {
     MoveTo(proxy, proxy.Bounds());
 }
 
-void Broadphase::MoveTo(Proxy& proxy, const btDbvtVolume& volume) {
-    TreeOf(proxy).nodes.remove(proxy.leaf);
-    proxy.everMoved = true;
-    Enter(proxy, volume);
+void Broadphase::MoveTo(Proxy& proxy, btDbvtVolume volume) {
+    if (proxy.everMoved) {
+        // Its leaf is kept, and put back where it now fits.
+        moving_.nodes.update(proxy.leaf, volume);
+        ++moving_.insertions;
+    } else {
+        still_.nodes.remove(proxy.leaf);
+        proxy.everMoved = true;
+        Enter(proxy, volume);
+    }
     proxy.seeksPairs = true;
     if (!std::exchange(proxy.justMoved, true)) moved_.push_back(&proxy);
 }

@@ -70,7 +70,7 @@ private:
 
     Tree& TreeOf(const Proxy& proxy) { return proxy.everMoved ? moving_ : still_; }
     void Enter(Proxy& proxy, const btDbvtVolume& volume);
-    void MoveTo(Proxy& proxy, const btDbvtVolume& volume);
+    void MoveTo(Proxy& proxy, btDbvtVolume volume);
     template <class Visit>
     void Query(const Tree& tree, const btDbvtVolume& volume, const Visit& visit);
     void PairUp(Proxy& proxy);
