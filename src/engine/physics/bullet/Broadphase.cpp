@@ -160,7 +160,6 @@ bool Broadphase::Review(Pairing& pairing, std::vector<Contact>& begun) {
         if (disturbs(b)) a.Wake();
     }
     if (isBroken || !a.Meets(b) || !Intersect(a.leaf->volume, b.leaf->volume)) return false;
-    HandOn(pairing);
 
     const bool touched = pairing.touches;
     pairing.touches = a.Touches(b, touched ? Proxy::kSkin : Proxy::kSkin / 10);
@@ -171,6 +170,7 @@ bool Broadphase::Review(Pairing& pairing, std::vector<Contact>& begun) {
         if (!a.IsAwake() && b.Stirs(a, kLeavingShare)) a.Wake();
         if (!b.IsAwake() && a.Stirs(b, kLeavingShare)) b.Wake();
     }
+    HandOn(pairing);
     return true;
 }
 

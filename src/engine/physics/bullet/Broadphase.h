@@ -21,7 +21,7 @@ struct Contact {
 /// Bullet's own broadphase pairs still bodies too, and reorders its tree by memory address, so that no two runs are
 /// alike. Here only a proxy that moves looks for partners, in an order that depends on nothing but the scene. Each
 /// proxy lists its pairs, so that a step visits only those of what moved, while Bullet's pair list, which each of its
-/// passes walks whole, holds only the pairs that it must keep apart.
+/// passes walks whole, holds only the touching pairs that it must keep apart and that have an awake side.
 class Broadphase {
 public:
     Broadphase(btOverlappingPairCache& pairs, btDispatcher& dispatcher) : pairs_(pairs), dispatcher_(dispatcher) {}
@@ -55,8 +55,12 @@ private:
         int reviewedIn = 0;
 
         Proxy& Partner(const Proxy& proxy) const { return &proxy == first ? *second : *first; }
-        /// Bullet walks all the pairs it holds in each of its passes, so it is given those that it moves.
-        bool IsForBullet() const { return first->Resists(*second) && (first->IsAwake() || second->IsAwake()); }
+        /// Bullet walks all the pairs it holds in each of its passes, so it is given those that it moves. It finds
+        /// contact points only where shapes meet, and keeps them while they are less than a skin apart, as `touches`
+        /// does.
+        bool IsForBullet() const {
+            return touches && first->Resists(*second) && (first->IsAwake() || second->IsAwake());
+        }
     };
 
     struct Tree {
