@@ -55,7 +55,11 @@ void Collider::OnDisable() {
 }
 
 void Collider::RequestSync() {
-    if (!std::exchange(awaitsSync_, true)) RunState<PhysicsSystem>().unsynced.emplace_back(this);
+    if (std::exchange(awaitsSync_, true)) return;
+    PhysicsSystem& physics = RunState<PhysicsSystem>();
+    physics.unsynced.emplace_back(this);
+    // Something else moved the transform of a simulated body, which is put back where the body is.
+    if (proxy_ && proxy_->isSimulated) physics.simulation.MarkUnshown(*proxy_);
 }
 
 void Collider::Sync() {

@@ -48,6 +48,7 @@ private:
     struct Pairing {
         Proxy* first;
         Proxy* second;
+        /// As the last review found them, with a skin's more room for shapes that touched before.
         bool touches = false;
         /// Whether Bullet's list holds it.
         bool isHandedOn = false;

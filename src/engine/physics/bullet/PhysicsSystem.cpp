@@ -28,10 +28,6 @@ void PhysicsSystem::OnAnimate() {
     for (Proxy* proxy : simulation.Moving()) proxy->owner->Show(share);
     simulation.TakeUnshown(unshown_);
     for (Proxy* proxy : unshown_) proxy->owner->Show(share);
-    for (const Ref<Collider>& reference : unsynced) {
-        Collider* collider = reference.Get();
-        if (collider && collider->proxy_ && collider->proxy_->isSimulated) collider->Show(share);
-    }
 }
 
 void PhysicsSystem::Tell(const Proxy& own, const Proxy& other) {

@@ -167,7 +167,8 @@ std::span<const Contact> Simulation::Step(float seconds) {
 /// A settled body falls asleep once all that touches it has settled too, and a sleeping one wakes when something that
 /// touches it moves: it may be hit, or lose what it lies on.
 void Simulation::Settle() {
-    // Most of a resting pile's contacts join two sleepers, which neither pass needs, so the first keeps the others.
+    // A contact of two sleepers, which Bullet may hold for a step yet, needs neither pass, so the first keeps the
+    // others.
     restless_.clear();
     btDispatcher& dispatcher = dynamics_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
