@@ -150,6 +150,7 @@ void KickOfLevel(benchmark::State& state) {
         state.counters["lead x"] = game.finish->LeadBlock()->GetTransform().Position().x;
         state.counters["median ms"] = Percentile(timings.whole, 50);
         state.counters["p99 ms"] = Percentile(timings.whole, 99);
+        state.counters["undrawn mean share"] = Mean(timings.withoutDrawing) / kFrameBudget;
         state.counters["undrawn p99 share"] = Percentile(timings.withoutDrawing, 99) / kFrameBudget;
     }
 }

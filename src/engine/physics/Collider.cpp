@@ -55,7 +55,11 @@ void Collider::OnDisable() {
 }
 
 void Collider::RequestSync() {
-    if (!std::exchange(awaitsSync_, true)) RunState<PhysicsSystem>().unsynced.emplace_back(this);
+    if (std::exchange(awaitsSync_, true)) return;
+    PhysicsSystem& physics = RunState<PhysicsSystem>();
+    physics.unsynced.emplace_back(this);
+    // Something else moved the transform of a simulated body, which is put back where the body is.
+    if (proxy_ && proxy_->isSimulated) physics.simulation.MarkUnshown(*proxy_);
 }
 
 void Collider::Sync() {
@@ -72,7 +76,9 @@ void Collider::Sync() {
 
     const btTransform pose(ToBullet(transform.Rotation()), ToBullet(middle));
     simulation.Place(*proxy_, proxy_->isSimulated ? proxy_->Pose() : pose, halfSize);
-    if (wantsSimulation) simulation.Simulate(*proxy_, body_->settings);
+    if (!wantsSimulation) return;
+    simulation.Simulate(*proxy_, body_->settings);
+    simulation.MarkUnshown(*proxy_);
 }
 
 void Collider::Show(float share) {

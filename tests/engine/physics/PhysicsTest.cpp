@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, WhatAListenerRemovesGetsNoMoreContactsAndItsErrorIsOnlyLogge
     }
 }
 
-TEST_F(PhysicsTest, ABodyLandsSleepsAndWakesWhenItsFloorGoes) {
+TEST_F(PhysicsTest, ABodyLandsSleepsHoldsWhatIsPushedOntoItAndWakesWhenItsFloorGoes) {
     for (const auto shape : {Collider::Shape::Box, Collider::Shape::Sphere}) {
         Restart();
         Feeler& floor = Add("floor", {0, -0.5f, 0}, {9, 1, 9});
@@ -128,12 +128,17 @@ TEST_F(PhysicsTest, ABodyLandsSleepsAndWakesWhenItsFloorGoes) {
         const PhysicsBody& body = Drop(thing);
         // Sleeps on the thing, which alone meets the floor, and must not be left hanging when that falls.
         Feeler& lid = Add("lid", {0, 3, 0}, {0.5f, 0.1f, 0.5f});
-        const PhysicsBody& lidBody = Drop(lid);
+        PhysicsBody& lidBody = Drop(lid);
         Seconds(2);
         EXPECT_EQ(body.Speed(), 0);
         EXPECT_EQ(lidBody.Speed(), 0);
         EXPECT_NEAR(thing.GetTransform().Position().y, 0.25f, 0.04f);
         EXPECT_THAT(thing.felt, ElementsAre("hit floor", "hit lid"));
+
+        // The push wakes the lid alone, which the sleeping thing must still hold up.
+        lidBody.AddVelocity({0, -20, 0});
+        Seconds(0.5);
+        EXPECT_NEAR(lid.GetTransform().Position().y, 0.55f, 0.04f);
 
         Destroy(floor.Owner());
         Seconds(1);

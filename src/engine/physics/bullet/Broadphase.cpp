@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/Broadphase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -36,10 +37,16 @@ void Broadphase::Move(Proxy& proxy) {
     MoveTo(proxy, proxy.Bounds());
 }
 
-void Broadphase::MoveTo(Proxy& proxy, const btDbvtVolume& volume) {
-    TreeOf(proxy).nodes.remove(proxy.leaf);
-    proxy.everMoved = true;
-    Enter(proxy, volume);
+void Broadphase::MoveTo(Proxy& proxy, btDbvtVolume volume) {
+    if (proxy.everMoved) {
+        // Its leaf is kept, and put back where it now fits.
+        moving_.nodes.update(proxy.leaf, volume);
+        ++moving_.insertions;
+    } else {
+        still_.nodes.remove(proxy.leaf);
+        proxy.everMoved = true;
+        Enter(proxy, volume);
+    }
     proxy.seeksPairs = true;
     if (!std::exchange(proxy.justMoved, true)) moved_.push_back(&proxy);
 }
@@ -58,7 +65,8 @@ void Broadphase::Follow(Proxy& proxy) {
 
 void Broadphase::Remove(Proxy& proxy) {
     if (proxy.leaf) TreeOf(proxy).nodes.remove(std::exchange(proxy.leaf, nullptr));
-    proxy.isRemoved = hasRemovals_ = true;
+    proxy.isRemoved = true;
+    if (!std::exchange(proxy.justMoved, true)) moved_.push_back(&proxy);
 }
 
 void Broadphase::ForEachStill(const btDbvtVolume& volume, const std::function<void(Proxy&)>& visit) {
@@ -67,40 +75,85 @@ void Broadphase::ForEachStill(const btDbvtVolume& volume, const std::function<vo
 
 void Broadphase::Update(std::vector<Contact>& begun) {
     still_.BalanceAfter(still_.nodes.m_leaves / 4);
-    if (moved_.empty() && !hasRemovals_) return;
+    if (moved_.empty()) return;
     moving_.BalanceAfter(moving_.nodes.m_leaves * 16);
+    ++updates_;
 
     for (Proxy* proxy : moved_) {
-        if (proxy->isRemoved || !proxy->seeksPairs) continue;
-        const auto pairUp = [&](Proxy& other) {
-            const bool isOthersTurn = other.seeksPairs && other.handle.m_uniqueId <= proxy->handle.m_uniqueId;
-            if (!isOthersTurn && proxy->Meets(other)) pairs_.addOverlappingPair(&proxy->handle, &other.handle);
-        };
-        Query(still_, proxy->leaf->volume, pairUp);
-        Query(moving_, proxy->leaf->volume, pairUp);
+        if (!proxy->isRemoved && proxy->seeksPairs) PairUp(*proxy);
     }
-
-    // A removed pair's place is taken by the last one.
-    btBroadphasePairArray& pairs = pairs_.getOverlappingPairArray();
-    for (int i = pairs.size() - 1; i >= 0; --i) {
-        if (!Review(pairs[i], begun))
-            pairs_.removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, &dispatcher_);
+    for (Proxy* proxy : moved_) {
+        // Last first, so that a pair that ends leaves in its place one that has been seen.
+        for (int i = static_cast<int>(proxy->pairings.size()) - 1; i >= 0; --i) {
+            const int index = proxy->pairings[i];
+            Pairing& pairing = pairings_[index];
+            if (std::exchange(pairing.reviewedIn, updates_) == updates_) continue;
+            if (!Review(pairing, begun)) Unpair(index);
+        }
     }
 
     for (Proxy* proxy : moved_) proxy->justMoved = proxy->seeksPairs = false;
     moved_.clear();
-    hasRemovals_ = false;
 }
 
-bool Broadphase::Review(btBroadphasePair& pair, std::vector<Contact>& begun) {
-    Proxy& a = Proxy::Of(pair.m_pProxy0);
-    Proxy& b = Proxy::Of(pair.m_pProxy1);
+void Broadphase::PairUp(Proxy& proxy) {
+    const int mark = ++pairMarks_;
+    proxy.pairMark = mark;
+    for (const int index : proxy.pairings) pairings_[index].Partner(proxy).pairMark = mark;
+    const auto pairUp = [&](Proxy& other) {
+        if (other.pairMark == mark || !proxy.Meets(other)) return;
+        other.pairMark = mark;
+        const bool isFirst = proxy.handle.m_uniqueId < other.handle.m_uniqueId;
+        const Pairing pairing{isFirst ? &proxy : &other, isFirst ? &other : &proxy};
+        int index = static_cast<int>(pairings_.size());
+        if (freePairings_.empty()) {
+            pairings_.push_back(pairing);
+        } else {
+            index = freePairings_.back();
+            freePairings_.pop_back();
+            pairings_[index] = pairing;
+        }
+        proxy.pairings.push_back(index);
+        other.pairings.push_back(index);
+    };
+    Query(still_, proxy.leaf->volume, pairUp);
+    Query(moving_, proxy.leaf->volume, pairUp);
+}
+
+void Broadphase::Unpair(int index) {
+    Pairing& pairing = pairings_[index];
+    if (pairing.isHandedOn) pairs_.removeOverlappingPair(&pairing.first->handle, &pairing.second->handle, &dispatcher_);
+    for (Proxy* side : {pairing.first, pairing.second}) {
+        std::vector<int>& list = side->pairings;
+        *std::ranges::find(list, index) = list.back();
+        list.pop_back();
+    }
+    freePairings_.push_back(index);
+}
+
+void Broadphase::HandOn(Proxy& proxy) {
+    for (const int index : proxy.pairings) HandOn(pairings_[index]);
+    proxy.hasWokenOrSlept = false;
+}
+
+void Broadphase::HandOn(Pairing& pairing) {
+    const bool isForBullet = pairing.IsForBullet();
+    if (isForBullet == pairing.isHandedOn) return;
+    pairing.isHandedOn = isForBullet;
+    if (isForBullet) {
+        pairs_.addOverlappingPair(&pairing.first->handle, &pairing.second->handle);
+    } else {
+        pairs_.removeOverlappingPair(&pairing.first->handle, &pairing.second->handle, &dispatcher_);
+    }
+}
+
+bool Broadphase::Review(Pairing& pairing, std::vector<Contact>& begun) {
+    Proxy& a = *pairing.first;
+    Proxy& b = *pairing.second;
     const bool isBroken = a.isRemoved || b.isRemoved;
     if (!isBroken && !a.justMoved && !b.justMoved) return true;
 
-    if (!a.Resists(b)) {
-        pairs_.cleanOverlappingPair(pair, &dispatcher_);
-    } else {
+    if (a.Resists(b)) {
         // Simulated bodies wake one another as the simulation settles them; what is not simulated, here.
         const auto disturbs = [](const Proxy& p) { return p.isRemoved || (p.justMoved && !p.isSimulated); };
         if (disturbs(a)) b.Wake();
@@ -108,16 +161,16 @@ bool Broadphase::Review(btBroadphasePair& pair, std::vector<Contact>& begun) {
     }
     if (isBroken || !a.Meets(b) || !Intersect(a.leaf->volume, b.leaf->volume)) return false;
 
-    int& touches = pair.m_internalTmpValue;
-    const bool touched = touches;
-    touches = a.Touches(b, touched ? Proxy::kSkin : Proxy::kSkin / 10);
-    if (touches && !touched) begun.push_back({&a, &b});
+    const bool touched = pairing.touches;
+    pairing.touches = a.Touches(b, touched ? Proxy::kSkin : Proxy::kSkin / 10);
+    if (pairing.touches && !touched) begun.push_back({&a, &b});
     // A sleeping body may have lost what it lay on, which then moves away faster than a body at rest jitters.
-    if (touched && !touches) {
+    if (touched && !pairing.touches) {
         constexpr float kLeavingShare = 0.5f;
         if (!a.IsAwake() && b.Stirs(a, kLeavingShare)) a.Wake();
         if (!b.IsAwake() && a.Stirs(b, kLeavingShare)) b.Wake();
     }
+    HandOn(pairing);
     return true;
 }
 

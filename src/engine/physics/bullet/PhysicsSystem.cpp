@@ -24,7 +24,10 @@ void PhysicsSystem::OnPhysicsStep() {
 
 void PhysicsSystem::OnAnimate() {
     const float share = Time::PhysicsLead();
-    for (Proxy* proxy : simulation.Simulated()) proxy->owner->Show(share);
+    // Bodies that stand still keep their transforms, unless something else has moved those.
+    for (Proxy* proxy : simulation.Moving()) proxy->owner->Show(share);
+    simulation.TakeUnshown(unshown_);
+    for (Proxy* proxy : unshown_) proxy->owner->Show(share);
 }
 
 void PhysicsSystem::Tell(const Proxy& own, const Proxy& other) {

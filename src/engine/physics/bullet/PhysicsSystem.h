@@ -24,6 +24,7 @@ private:
     void Tell(const Proxy& own, const Proxy& other);
 
     std::vector<IContactListener*> listeners_;
+    std::vector<Proxy*> unshown_;
 };
 
 }  // namespace Engine

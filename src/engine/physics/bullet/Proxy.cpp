@@ -55,6 +55,7 @@ void Proxy::MakeSimulated(const BodySettings& newSettings) {
     body.setDamping(settings.linearDamping, settings.angularDamping);
     body.setSleepingThresholds(settings.sleepSpeed, settings.sleepSpin);
     body.activate();
+    hasWokenOrSlept = true;
 }
 
 bool Proxy::Stirs(const Proxy& sleeper, float share) const {
@@ -75,6 +76,7 @@ void Proxy::Sleep() {
     body.setIslandTag(-1);
     body.setCompanionId(-1);
     body.forceActivationState(ISLAND_SLEEPING);
+    hasWokenOrSlept = true;
 }
 
 void Proxy::Wake() {
@@ -97,6 +99,7 @@ void Proxy::MakeKinematic() {
     body.setIslandTag(-1);
     body.setCompanionId(-1);
     body.forceActivationState(ISLAND_SLEEPING);
+    hasWokenOrSlept = true;
 }
 
 btDbvtVolume Proxy::Bounds() const {

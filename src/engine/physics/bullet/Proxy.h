@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -86,11 +87,20 @@ struct Proxy {
     bool isSettled = false;
     bool mayFallAsleep = false;
 
+    /// Kept by the `Simulation`: it is marked as perhaps not shown where it stands.
+    bool isUnshown = false;
+
     /// None once the collider has let go of it.
     Collider* owner = nullptr;
 
     /// Kept by the `Broadphase`.
     btDbvtNode* leaf = nullptr;
+    /// Places of its pairs in the broadphase's list.
+    std::vector<int> pairings;
+    /// Set by a proxy that seeks pairs on those it has already.
+    int pairMark = 0;
+    /// It has woken or fallen asleep since its pairs were last handed to Bullet.
+    bool hasWokenOrSlept = false;
     bool everMoved = false;
     bool justMoved = false;
     /// It has been entered anew, and must find its partners again.

@@ -1,7 +1,5 @@
 #include "engine/physics/bullet/Simulation.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include <LinearMath/btAabbUtil2.h>
@@ -123,8 +121,19 @@ void Simulation::StopSimulating(Proxy& proxy) {
     proxy.MakeKinematic();
     std::erase(simulated_, &proxy);
     std::erase(awake_, &proxy);
+    if (std::exchange(proxy.isUnshown, false)) std::erase(unshown_, &proxy);
     dynamics_->Gather(awake_);
     broadphase_.Move(proxy);
+}
+
+void Simulation::MarkUnshown(Proxy& proxy) {
+    if (!std::exchange(proxy.isUnshown, true)) unshown_.push_back(&proxy);
+}
+
+void Simulation::TakeUnshown(std::vector<Proxy*>& into) {
+    into.swap(unshown_);
+    unshown_.clear();
+    for (Proxy* proxy : into) proxy->isUnshown = false;
 }
 
 std::span<const Contact> Simulation::Step(float seconds) {
@@ -132,9 +141,15 @@ std::span<const Contact> Simulation::Step(float seconds) {
     broadphase_.Update(contacts_);
     retired_.clear();
     // Only what was awake in the last step can have moved since it began.
-    for (Proxy* proxy : awake_) proxy->previousPose = proxy->Pose();
+    for (Proxy* proxy : awake_) {
+        proxy->previousPose = proxy->Pose();
+        if (!proxy->IsAwake()) MarkUnshown(*proxy);
+    }
     awake_.clear();
-    std::ranges::copy_if(simulated_, std::back_inserter(awake_), &Proxy::IsAwake);
+    for (Proxy* proxy : simulated_) {
+        if (proxy->hasWokenOrSlept) broadphase_.HandOn(*proxy);
+        if (proxy->IsAwake()) awake_.push_back(proxy);
+    }
     dynamics_->Gather(awake_);
     if (awake_.empty()) return contacts_;
 
@@ -152,7 +167,8 @@ std::span<const Contact> Simulation::Step(float seconds) {
 /// A settled body falls asleep once all that touches it has settled too, and a sleeping one wakes when something that
 /// touches it moves: it may be hit, or lose what it lies on.
 void Simulation::Settle() {
-    // Most of a resting pile's contacts join two sleepers, which neither pass needs, so the first keeps the others.
+    // A contact of two sleepers, which Bullet may hold for a step yet, needs neither pass, so the first keeps the
+    // others.
     restless_.clear();
     btDispatcher& dispatcher = dynamics_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {

@@ -33,7 +33,13 @@ public:
     /// Returns the contacts that began, valid until the next step.
     std::span<const Contact> Step(float seconds);
 
-    std::span<Proxy* const> Simulated() const { return simulated_; }
+    /// Those that moved in the last step.
+    std::span<Proxy* const> Moving() const { return awake_; }
+    /// Has a simulated proxy's scene object shown where it stands, which it may not: it came to rest, was just handed
+    /// over, or something else moved its transform.
+    void MarkUnshown(Proxy& proxy);
+    /// Empties `into`, and fills it with the marked proxies.
+    void TakeUnshown(std::vector<Proxy*>& into);
 
 private:
     class Dynamics;
@@ -48,6 +54,7 @@ private:
     std::vector<Proxy*> awake_;
     /// The touching pairs of the step being settled that have an awake side.
     std::vector<std::pair<Proxy*, Proxy*>> restless_;
+    std::vector<Proxy*> unshown_;
     std::vector<std::unique_ptr<Proxy>> retired_;
     std::vector<Contact> contacts_;
     int nextId_ = 1;
