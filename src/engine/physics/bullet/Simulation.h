@@ -35,8 +35,8 @@ public:
 
     /// Those that moved in the last step.
     std::span<Proxy* const> Moving() const { return awake_; }
-    /// Has a simulated proxy's scene object shown where it stands, which it may not: it came to rest, was just handed
-    /// over, or something else moved its transform.
+    /// Asks for a simulated proxy's scene object to be shown where the body stands, which it may not be: the body came
+    /// to rest, was just handed over, or something else moved its transform.
     void MarkUnshown(Proxy& proxy);
     /// Empties `into`, and fills it with the marked proxies.
     void TakeUnshown(std::vector<Proxy*>& into);
