@@ -41,7 +41,6 @@ void Broadphase::MoveTo(Proxy& proxy, btDbvtVolume volume) {
     if (proxy.everMoved) {
         // Its leaf is kept, and put back where it now fits.
         moving_.nodes.update(proxy.leaf, volume);
-        ++moving_.insertions;
     } else {
         still_.nodes.remove(proxy.leaf);
         proxy.everMoved = true;
@@ -74,9 +73,10 @@ void Broadphase::ForEachStill(const btDbvtVolume& volume, const std::function<vo
 }
 
 void Broadphase::Update(std::vector<Contact>& begun) {
+    // The moving tree is never rebuilt: a leaf finds its place again each time it moves. A carried tower moves all its
+    // blocks in every step, so a rebuild came every twenty steps or so, and made that step several times dearer.
     still_.BalanceAfter(still_.nodes.m_leaves / 4);
     if (moved_.empty()) return;
-    moving_.BalanceAfter(moving_.nodes.m_leaves * 16);
     ++updates_;
 
     for (Proxy* proxy : moved_) {
