@@ -117,9 +117,13 @@ TEST_F(FrameTest, FlatParticlesFaceTheCameraAndTheVignetteTintsOnlyTheRim) {
     effect.Play();
     camera.Owner().AddComponent<PostProcessVolume>().vignette = {0.3f, kRed};
 
-    const Bitmap picture = CaptureFrame();
-    EXPECT_TRUE(LooksLike(picture.At(50, 100), kGreen));
-    EXPECT_GT(picture.At(0, 0).r, 0.5f);
+    for (const auto smoothing : {EdgeSmoothing::None, EdgeSmoothing::Filter, EdgeSmoothing::Multisample}) {
+        SetEdgeSmoothing(smoothing);
+        const Bitmap picture = CaptureFrame();
+        EXPECT_TRUE(LooksLike(picture.At(50, 100), kGreen));
+        EXPECT_GT(picture.At(0, 0).r, 0.5f);
+        EXPECT_LT(picture.At(0, 0).g, 0.1f);
+    }
 }
 
 TEST_F(FrameTest, NonsenseDoesNotBringAFrameDown) {

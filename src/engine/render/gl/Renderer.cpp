@@ -69,9 +69,11 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
         view.emplace(environment ? camera->View(environment->sky, environment->fog) : camera->View());
         Gather(*view, environment ? environment->light : Light());
     }
+    const auto* volume = Roster<PostProcessVolume>::Current();
+    const Vignette vignette = volume ? volume->vignette : Vignette();
     // Under a screen that hides it all, the world would cost the most and show nothing.
     if (view && !isCovered) {
-        DrawSmoothedWorld(*view, framebuffer);
+        DrawSmoothedWorld(*view, framebuffer, vignette);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(0, 0, 0, 1);
@@ -81,8 +83,9 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const auto* volume = Roster<PostProcessVolume>::Current();
-    if (volume && !isCovered) passes_.DrawVignette(device_, volume->vignette);
+    // The filter lays the vignette over the world itself.
+    const bool isFiltered = view && smoothing_ == EdgeSmoothing::Filter;
+    if (!isCovered && !isFiltered) passes_.DrawVignette(device_, vignette);
     if (hooks.drawScreen) Guarded(typeid(CanvasHooks), [&] { hooks.drawScreen(device_); });
     if (view && !Application::IsPaused()) meshes_.Draw(device_, queue_, Pass::Overlay);
 
@@ -97,7 +100,7 @@ void Renderer::Gather(const WorldView& view, const Light& light) {
     meshes_.Prepare(queue_, light);
 }
 
-void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
+void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer, const Vignette& vignette) {
     const int width = Screen::Width();
     const int height = Screen::Height();
     switch (smoothing_) {
@@ -120,7 +123,7 @@ void Renderer::DrawSmoothedWorld(const WorldView& view, GLuint framebuffer) {
             glDisable(GL_DEPTH_TEST);
             glDisable(GL_BLEND);
             glBindTexture(GL_TEXTURE_2D, world_.TextureId());
-            passes_.DrawFiltered(device_, Screen::Size());
+            passes_.DrawFiltered(device_, Screen::Size(), vignette);
             break;
         case EdgeSmoothing::Multisample:
             world_.Bind(width, height, 0, false);

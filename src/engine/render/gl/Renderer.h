@@ -25,7 +25,7 @@ private:
     FrameStats Draw(GLuint framebuffer);
     void Gather(const WorldView& view, const Light& light);
     void DrawWorld(const WorldView& view);
-    void DrawSmoothedWorld(const WorldView& view, GLuint framebuffer);
+    void DrawSmoothedWorld(const WorldView& view, GLuint framebuffer, const Vignette& vignette);
 
     Device device_;
     MeshPainter meshes_;

@@ -26,7 +26,19 @@ void main() {
     oColor = vec4(SkyColor(ray * inversesqrt(dot(ray, ray))), 1.0);
 })";
 
-// Four samples find the way an edge runs, and two more along it are averaged. Flat areas come through unchanged.
+// Darkens towards the rim; a colour to lay over the picture, premultiplied.
+constexpr std::string_view kVignetteCover = R"(
+uniform vec4 uVignetteColor;
+uniform float uVignetteIntensity;
+
+vec4 VignetteCover(vec2 fromCenter) {
+    float cover = clamp(dot(fromCenter, fromCenter) * uVignetteIntensity * 2.2, 0.0, 1.0);
+    return vec4(uVignetteColor.rgb, 1.0) * (cover * cover * 0.8 * uVignetteColor.a);
+}
+)";
+
+// Four samples find the way an edge runs, and two more along it are averaged. Flat areas come through unchanged. The
+// vignette is laid over in the same pass, which saves the software renderer a round over every pixel.
 constexpr std::string_view kFilter = R"(
 in vec2 vFromCenter;
 uniform sampler2D uPicture;
@@ -45,24 +57,36 @@ void main() {
     float falling = Lightness(at + other) - Lightness(at - other);
     vec2 along = vec2(falling - rising, falling + rising);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * uTexel * 0.36;
-    oColor = vec4((textureLod(uPicture, at + along, 0.0).rgb + textureLod(uPicture, at - along, 0.0).rgb) * 0.5, 1.0);
+    vec3 filtered = (textureLod(uPicture, at + along, 0.0).rgb + textureLod(uPicture, at - along, 0.0).rgb) * 0.5;
+    vec4 vignette = VignetteCover(vFromCenter);
+    oColor = vec4(vignette.rgb + filtered * (1.0 - vignette.a), 1.0);
 })";
 
 constexpr std::string_view kVignette = R"(
 in vec2 vFromCenter;
-uniform vec4 uColor;
-uniform float uIntensity;
 out vec4 oColor;
 
 void main() {
-    float cover = clamp(dot(vFromCenter, vFromCenter) * uIntensity * 2.2, 0.0, 1.0);
-    oColor = vec4(uColor.rgb, 1.0) * (cover * cover * 0.8 * uColor.a);
+    oColor = VignetteCover(vFromCenter);
 })";
+
+std::string WithVignette(std::string_view source) {
+    return std::string(kVignetteCover).append(source);
+}
+
+/// Whether a vignette changes enough pixels to be drawn.
+bool Shows(const Vignette& vignette) {
+    return vignette.intensity >= kFaintestVignette;
+}
+
+void SetVignette(const Program& program, const Vignette& vignette) {
+    program.Set("uVignetteColor", vignette.color);
+    program.Set("uVignetteIntensity", Shows(vignette) ? Clamp01(vignette.intensity) : 0.0f);
+}
 
 }  // namespace
 
-ScreenPasses::ScreenPasses()
-    : sky_(kWholeScreen, kSky), filter_(kWholeScreen, kFilter), vignette_(kWholeScreen, kVignette) {}
+ScreenPasses::ScreenPasses() : sky_(kWholeScreen, kSky), filter_(kWholeScreen, WithVignette(kFilter)) {}
 
 void ScreenPasses::DrawSky(Device& device, const WorldView& view) const {
     sky_.Use();
@@ -73,17 +97,19 @@ void ScreenPasses::DrawSky(Device& device, const WorldView& view) const {
     device.DrawGenerated(3);
 }
 
-void ScreenPasses::DrawFiltered(Device& device, Vec2 size) const {
+void ScreenPasses::DrawFiltered(Device& device, Vec2 size, const Vignette& vignette) const {
     filter_.Use();
     filter_.Set("uTexel", 1.0f / size);
+    SetVignette(filter_, vignette);
     device.DrawGenerated(3);
 }
 
-void ScreenPasses::DrawVignette(Device& device, const Vignette& vignette) const {
-    if (!(vignette.intensity >= kFaintestVignette)) return;
-    vignette_.Use();
-    vignette_.Set("uColor", vignette.color);
-    vignette_.Set("uIntensity", Clamp01(vignette.intensity));
+void ScreenPasses::DrawVignette(Device& device, const Vignette& vignette) {
+    if (!Shows(vignette)) return;
+    // Only the renderers that smooth edges without the filter need it, so it is built on first use.
+    if (!vignette_) vignette_.emplace(kWholeScreen, WithVignette(kVignette));
+    vignette_->Use();
+    SetVignette(*vignette_, vignette);
     device.DrawGenerated(3);
 }
 

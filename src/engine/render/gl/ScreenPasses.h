@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Program.h"
@@ -13,14 +15,15 @@ public:
 
     /// At the far end of the depth range, so that only what is still empty is shaded.
     void DrawSky(Device& device, const WorldView& view) const;
-    /// Copies the bound texture, blurring along its edges.
-    void DrawFiltered(Device& device, Vec2 size) const;
-    void DrawVignette(Device& device, const Vignette& vignette) const;
+    /// Copies the bound texture, blurring along its edges, with the vignette over it.
+    void DrawFiltered(Device& device, Vec2 size, const Vignette& vignette) const;
+    /// Blends the vignette over what is drawn.
+    void DrawVignette(Device& device, const Vignette& vignette);
 
 private:
     Program sky_;
     Program filter_;
-    Program vignette_;
+    std::optional<Program> vignette_;
 };
 
 }  // namespace Engine::Gl
