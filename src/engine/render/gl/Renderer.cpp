@@ -36,7 +36,15 @@ void Copy(const Target& from, GLuint to) {
 
 }  // namespace
 
-Renderer::Renderer() : smoothing_(IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample) {}
+Renderer::Renderer() {
+    SetSmoothing(IsSoftware() ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample);
+}
+
+void Renderer::SetSmoothing(EdgeSmoothing smoothing) {
+    smoothing_ = smoothing;
+    // The filter lays the vignette over the world in its own pass.
+    if (smoothing_ != EdgeSmoothing::Filter) passes_.PrepareVignette();
+}
 
 FrameStats Renderer::DrawToWindow() {
     return Draw(0);
@@ -83,7 +91,7 @@ FrameStats Renderer::Draw(GLuint framebuffer) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // The filter lays the vignette over the world itself.
+    // The filter laid the vignette over the world.
     const bool isFiltered = view && smoothing_ == EdgeSmoothing::Filter;
     if (!isCovered && !isFiltered) passes_.DrawVignette(device_, vignette);
     if (hooks.drawScreen) Guarded(typeid(CanvasHooks), [&] { hooks.drawScreen(device_); });

@@ -19,7 +19,7 @@ public:
     FrameStats DrawOffScreen();
     Bitmap ReadOffScreen() const { return offScreen_.Read(); }
 
-    void SetSmoothing(EdgeSmoothing smoothing) { smoothing_ = smoothing; }
+    void SetSmoothing(EdgeSmoothing smoothing);
 
 private:
     FrameStats Draw(GLuint framebuffer);

@@ -104,10 +104,13 @@ void ScreenPasses::DrawFiltered(Device& device, Vec2 size, const Vignette& vigne
     device.DrawGenerated(3);
 }
 
+void ScreenPasses::PrepareVignette() {
+    if (!vignette_) vignette_.emplace(kWholeScreen, WithVignette(kVignette));
+}
+
 void ScreenPasses::DrawVignette(Device& device, const Vignette& vignette) {
     if (!Shows(vignette)) return;
-    // Only the renderers that smooth edges without the filter need it, so it is built on first use.
-    if (!vignette_) vignette_.emplace(kWholeScreen, WithVignette(kVignette));
+    PrepareVignette();
     vignette_->Use();
     SetVignette(*vignette_, vignette);
     device.DrawGenerated(3);

@@ -17,6 +17,9 @@ public:
     void DrawSky(Device& device, const WorldView& view) const;
     /// Copies the bound texture, blurring along its edges, with the vignette over it.
     void DrawFiltered(Device& device, Vec2 size, const Vignette& vignette) const;
+    /// Builds the vignette's own pass, which only a world drawn without the filter needs. Before the first frame, so
+    /// that the driver's compiler can be let go of.
+    void PrepareVignette();
     /// Blends the vignette over what is drawn.
     void DrawVignette(Device& device, const Vignette& vignette);
 
