@@ -1,5 +1,6 @@
 #include <random>
 
+#include <link.h>
 #include <sys/stat.h>
 
 #include "base/io/Files.h"
@@ -15,6 +16,18 @@ namespace {
 
 using namespace Engine;
 using testing::ElementsAre;
+
+bool VideoLibrariesInMemory() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (std::string_view(library->dlpi_name).find("/libavcodec.so") != std::string_view::npos)
+                *static_cast<bool*>(found) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
 
 class VideoThreadTest : public Testing::EngineTest {
 protected:
@@ -106,6 +119,18 @@ TEST_F(VideoThreadTest, DeactivatingStopsItWithoutAnEventAndPlayStartsOver) {
     player.Play();
     Frames();
     EXPECT_EQ(PictureShown(), 0);
+}
+
+TEST_F(VideoThreadTest, TheLibrariesAreOpenedByTheFirstVideoMade) {
+    // In a process of its own, where no other test has made a video yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = VideoLibrariesInMemory();
+            Film("a.mp4", 1);
+            std::exit(before ? 1 : VideoLibrariesInMemory() ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(VideoThreadTest, WhatIsNoLocalMp4OfASaneSizeGivesOneError) {
