@@ -16,7 +16,7 @@ extern "C" {
 
 /// What the video reader and writer share. Private to them: it brings in the library's headers.
 ///
-/// The video libraries, with the seventy others that they need, hold some 17 MB. A session that shows no video need
+/// The video libraries, with the 75 others that they need, hold some 17 MB. A session that shows no video need
 /// not hold them, so they are opened when the first video is read or written, and kept: closing and opening them again
 /// would cost some 40 ms and leave a little memory behind each time.
 namespace Engine::Libav {
@@ -63,14 +63,14 @@ namespace Engine::Libav {
     X(sws_getContext)                   \
     X(sws_scale)
 
-/// The functions, found in the open libraries.
+/// Where the functions were found in the libraries.
 struct Functions {
 #define MORVANE_LIBAV_MEMBER(name) decltype(&::name) name = nullptr;
     MORVANE_LIBAV_FUNCTIONS(MORVANE_LIBAV_MEMBER)
 #undef MORVANE_LIBAV_MEMBER
 };
 
-/// The functions, the libraries opened on the first call. Throws `IoError` when they cannot be opened.
+/// The functions. The first call opens the libraries, and throws `IoError` when they cannot be opened.
 const Functions& Av();
 
 struct Free {
