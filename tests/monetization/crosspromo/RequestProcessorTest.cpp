@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "monetization/crosspromo/api/RequestProcessor.h"
 #include "support/AppTest.h"
 
@@ -36,6 +38,14 @@ TEST_F(RequestProcessorTest, FormsRequestsFromTheLatestBaseAddress) {
     EXPECT_EQ(
         seen.headers,
         (NamedValues{{"A", "b"}, {"Content-Type", "application/json; charset=utf-8"}, {"Accept", "application/json"}}));
+
+    Finish(AsyncMultiPartRequest({}, {"POST", "s", {{"shot", "bytes", "a.png"}}}));
+    EXPECT_EQ(seen.url, "https://sandbox.invalid/echo/s");
+    const std::string_view type = seen.Header("Content-Type");
+    EXPECT_EQ(seen.body,
+              fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"shot\"; filename=\"a.png\"\r\n\r\n"
+                          "bytes\r\n--{0}--\r\n",
+                          type.substr(type.find('=') + 1)));
 }
 
 TEST_F(RequestProcessorTest, ARequestEndsWhenCancelledStoppedOrTimedOut) {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/crypto/Cipher.h"
+#include "base/crypto/Encodings.h"
 #include "base/errors/Error.h"
+#include "base/text/Url.h"
 #include "engine/net/Http.h"
 #include "engine/runtime/RunState.h"
 #include "monetization/crosspromo/async/Completion.h"
@@ -39,6 +42,16 @@ std::string FormingRequestUri(const std::string& suffix, const std::vector<std::
            FormingQueryString(query);
 }
 
+std::string FormBody(const std::vector<FormPart>& parts, const std::string& boundary) {
+    std::string body;
+    for (const FormPart& part : parts) {
+        body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"", boundary, UrlEncode(part.name));
+        if (!part.fileName.empty()) body += fmt::format("; filename=\"{}\"", UrlEncode(part.fileName));
+        body += fmt::format("\r\n\r\n{}\r\n", part.content);
+    }
+    return body + fmt::format("--{}--\r\n", boundary);
+}
+
 Task<HttpResponse> Send(HttpRequest request) {
     Completion<HttpResponse> reply;
     Http::Send(std::move(request), reply.Callback());
@@ -73,6 +86,16 @@ Task<HttpResponse> AsyncRequest(std::stop_token cancellation, RequestParameters 
         request.headers.emplace_back("Content-Type", fmt::format("{}; charset=utf-8", JsonMediaTypeHeader));
     }
     co_return co_await SendToService(cancellation, std::move(request), JsonMediaTypeHeader);
+}
+
+Task<HttpResponse> AsyncMultiPartRequest(std::stop_token cancellation, MultipartRequestParameters parameters) {
+    const std::string boundary = ToHex(SecureRandomBytes(16));
+    HttpRequest request{.method = parameters.MethodType,
+                        .url = FormingRequestUri(parameters.RequestSuffix),
+                        .headers = parameters.Headers,
+                        .body = FormBody(parameters.FormDataContent, boundary)};
+    request.headers.emplace_back("Content-Type", fmt::format("{}; boundary={}", MultipartFormData, boundary));
+    co_return co_await SendToService(cancellation, std::move(request), MultipartFormData);
 }
 
 Task<std::string> DownloadData(std::string uri) {

@@ -30,17 +30,33 @@ struct RequestParameters {
     std::optional<std::string> Body;
 };
 
+struct FormPart {
+    std::string name;
+    std::string content;
+    /// Empty for a plain field.
+    std::string fileName;
+};
+
+struct MultipartRequestParameters {
+    std::string MethodType = "POST";
+    std::string RequestSuffix;
+    std::vector<FormPart> FormDataContent;
+    NamedValues Headers;
+};
+
 /// The requests to the cross-promotion service. A task fails with `ConnectionError` when it is cancelled or has had no
 /// reply for 30 seconds, and with `InvalidOperationError` before `InitializeClient`. Nothing is retried or logged.
 namespace RequestProcessor {
 
 inline constexpr char JsonMediaTypeHeader[] = "application/json";
+inline constexpr char MultipartFormData[] = "multipart/form-data";
 
 /// Sets the base address for the rest of the run. An empty one changes nothing.
 void InitializeClient(const std::string& apiUrl);
 
 /// An error status is a reply like any other.
 Task<HttpResponse> AsyncRequest(std::stop_token cancellation, RequestParameters parameters);
+Task<HttpResponse> AsyncMultiPartRequest(std::stop_token cancellation, MultipartRequestParameters parameters);
 
 /// Sends none of the service's headers, and fails on an error status too.
 Task<std::string> DownloadData(std::string uri);
