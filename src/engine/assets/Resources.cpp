@@ -9,10 +9,8 @@
 
 #include "base/io/Files.h"
 #include "engine/assets/FileKinds.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
-#include "engine/runtime/ThreadPool.h"
 
 namespace Engine::Resources {
 namespace {
@@ -31,11 +29,7 @@ struct Library {
     std::map<std::string, Lazy<std::shared_ptr<Asset>>> assets;
     std::map<std::string, Lazy<Ref<SceneObject>, SceneObject&>> templates;
     std::map<std::pair<std::string, const FileKind*>, std::optional<std::shared_ptr<Asset>>> files;
-    /// Bytes read ahead by `Prefetch`, by file, while its `done` runs.
-    std::map<fs::path, std::string> prefetched;
 };
-
-using FileBytes = std::map<fs::path, std::string>;
 
 bool StaysInside(const std::string& path) {
     const fs::path parts(path);
@@ -59,39 +53,16 @@ Held Materialise(std::optional<Held>& held, const std::string& path, std::string
     return *held;
 }
 
-std::optional<std::string> ReadResourceFile(const Library& library, const fs::path& file) {
-    if (const auto read = library.prefetched.find(file); read != library.prefetched.end()) return read->second;
-    return ReadFile(file);
-}
-
 std::shared_ptr<Asset> LoadFile(const std::string& path, const FileKind& kind) {
     Library& library = RunState<Library>();
     return Materialise(library.files[{path, &kind}], path, kind.extension, [&]() -> std::shared_ptr<Asset> {
         for (const fs::path& folder : library.folders) {
-            if (auto bytes = ReadResourceFile(library, folder / (path + std::string(kind.extension)))) {
+            if (auto bytes = ReadFile(folder / (path + std::string(kind.extension)))) {
                 return kind.load(path, std::move(*bytes));
             }
         }
         return nullptr;
     });
-}
-
-/// What `Prefetch` reads, off the main thread.
-FileBytes ReadAhead(const std::vector<fs::path>& folders, const std::string& path, bool folder) {
-    FileBytes read;
-    const auto take = [&](const fs::path& file) {
-        if (read.contains(file)) return;
-        if (auto bytes = ReadFile(file)) read.emplace(file, std::move(*bytes));
-    };
-    for (const fs::path& root : folders) {
-        for (const FileKind& kind : FileKinds()) take(root / (path + std::string(kind.extension)));
-        if (!folder) continue;
-        std::error_code missing;
-        for (const auto& file : fs::recursive_directory_iterator(root / path, missing)) {
-            if (file.is_regular_file()) take(file.path());
-        }
-    }
-    return read;
 }
 
 }  // namespace
@@ -148,27 +119,6 @@ std::vector<std::string> List(const std::string& folder) {
         }
     }
     return {paths.begin(), paths.end()};
-}
-
-void Prefetch(const std::string& path, bool folder, std::function<void()> done) {
-    std::vector<fs::path> folders;
-    if (StaysInside(path)) folders = RunState<Library>().folders;
-    // `done` is moved on, so that what it holds is let go of on the main thread.
-    ThreadPool::Run([folders = std::move(folders), path, folder, done = std::move(done)]() mutable {
-        auto read = std::make_shared<FileBytes>(ReadAhead(folders, path, folder));
-        Application::Post([read, done = std::move(done)] {
-            // Kept only for `done`, also when it throws.
-            struct Lend {
-                FileBytes& prefetched;
-                const FileBytes& read;
-                ~Lend() {
-                    for (const auto& entry : read) prefetched.erase(entry.first);
-                }
-            } const lend{RunState<Library>().prefetched, *read};
-            lend.prefetched.insert(read->begin(), read->end());
-            done();
-        });
-    });
 }
 
 }  // namespace Engine::Resources

@@ -38,11 +38,6 @@ SceneObject* LoadTemplate(const std::string& path);
 /// The paths in a folder and below it, sorted.
 std::vector<std::string> List(const std::string& folder);
 
-/// Reads the files that `path` may name, and with `folder` those of the folder of that name and below it, on another
-/// thread, then calls `done` early in a later frame. Inside `done` a load of those paths takes the bytes read, so the
-/// frame waits for no file. `done` runs also when nothing was found.
-void Prefetch(const std::string& path, bool folder, std::function<void()> done);
-
 /// An asset class, `SceneObject` for a template, or a component or interface of a template's root. Empty when there is
 /// none.
 template <class T>

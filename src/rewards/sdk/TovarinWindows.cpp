@@ -11,9 +11,11 @@
 namespace TovarinSDK {
 
 void Tovarin::OpenInterface() {
+    // Before `Init` this raises the container's own error, like every call that reaches a module.
+    TovarinApp& sdk = Sdk();
     // Until then the window would open without its tabs, so a tap during the boot does nothing.
     if (App<>::State() != AppState::ModulesInitialized) return;
-    if (IsRobloxInstalled() && Sdk().Progress()) VantorFramework::ProgressTracker::UI::ProgressTrackerWindow::Open();
+    if (IsRobloxInstalled() && sdk.Progress()) VantorFramework::ProgressTracker::UI::ProgressTrackerWindow::Open();
 }
 
 void Tovarin::OpenWebsite() {

@@ -1,7 +1,5 @@
 #include "base/types/TypeRegistry.h"
 #include "engine/assets/Resources.h"
-#include "engine/runtime/RunState.h"
-#include "engine/runtime/ThreadPool.h"
 #include "engine/scene/Probe.h"
 
 namespace Engine {
@@ -31,29 +29,6 @@ TEST_F(ResourceLibrary, LoadsEachResourceOnceAndOnlyAsWhatItIs) {
     EXPECT_EQ(Resources::LoadAll<Probe>("Box").at(0)->Owner().Name(), "Thing");
     EXPECT_EQ(Resources::Load<Probe>("Box/Thing"), Resources::Load<Probe>("Box/Thing"));
     EXPECT_EQ(Probe::TakeTrace(), "");
-}
-
-TEST_F(ResourceLibrary, WhatIsReadAheadIsLentToALaterFrameOnly) {
-    WriteResource("Box/Note.txt", "hello");
-    WriteResource("Box/Other.txt", "there");
-    std::string seen = "nothing yet";
-    WriteResource("Shelf/Book.txt", "once");
-    bool folderReadForOne = true;
-    Resources::Prefetch("Box/Note", false, [&] { seen = Resources::Load<TextAsset>("Box/Note")->text; });
-    Resources::Prefetch("Box/Other", false, [] {});
-    Resources::Prefetch("Shelf", false,
-                        [&] { folderReadForOne = Resources::Load<TextAsset>("Shelf/Book") != nullptr; });
-    RunState<ThreadPool>().WaitUntilIdle();
-    EXPECT_EQ(seen, "nothing yet");
-
-    // Gone from the disk once read: what the frame loads are the bytes read ahead, and only while it is asked for.
-    std::filesystem::remove_all(resourceFolder.Path() / "Box");
-    std::filesystem::remove_all(resourceFolder.Path() / "Shelf");
-    Frames();
-    EXPECT_EQ(seen, "hello");
-    EXPECT_FALSE(Resources::Load<TextAsset>("Box/Other"));
-    // Only a load of the whole folder reads what is in it.
-    EXPECT_FALSE(folderReadForOne);
 }
 
 TEST_F(ResourceLibrary, APathNeverLeavesTheResourceFolders) {

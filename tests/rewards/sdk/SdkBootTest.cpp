@@ -120,7 +120,12 @@ TEST_F(SdkBootTest, CallsBeforeTheBootAreRefused) {
 TEST_F(SdkBootTest, TheTrackerOpensOnlyOnceTheModulesAreReady) {
     using VantorFramework::ProgressTracker::UI::ProgressTrackerWindow;
     const auto shown = [] { return App().WindowsManager()->GetWindow<ProgressTrackerWindow>()->IsShown(); };
-    Tovarin::OpenInterface();
+    try {
+        Tovarin::OpenInterface();
+        ADD_FAILURE() << "opened with no container";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "TovarinApp is not created. Call TovarinApp.Create() first!");
+    }
     Tovarin::Init();
     for (int frame = 0; frame < 10; ++frame) {
         Tovarin::OpenInterface();

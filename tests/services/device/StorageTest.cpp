@@ -61,7 +61,7 @@ TEST_F(StorageTest, AnUnreadableEntryIsReportedAndLeftAsItIs) {
     }
 }
 
-TEST_F(StorageTest, ResourcesAreFoundByKindInsideTheCallOrInALaterFrame) {
+TEST_F(StorageTest, ResourcesAreFoundByKindAndTheirPromisesAreSettledInTheCall) {
     WriteResource("Shelf/note.txt", "hello");
     Resources::AddTemplate("Shelf/Thing", []() -> SceneObject& { return SceneObject::Create("Thing"); });
     IResourcesManager& resources = *App().ResourcesManager();
@@ -69,13 +69,13 @@ TEST_F(StorageTest, ResourcesAreFoundByKindInsideTheCallOrInALaterFrame) {
     EXPECT_FALSE(resources.Exists<Sprite>("Shelf/note"));
     EXPECT_TRUE(resources.Exists<Transform>("Shelf/Thing"));
 
-    const auto all = resources.LoadAllAsync<TextAsset>("Shelf");
-    const auto one = resources.LoadAsync<TextAsset>("Shelf/note");
-    const auto none = resources.LoadAsync<TextAsset>("Shelf/none");
-    EXPECT_TRUE(all.IsPending() && one.IsPending() && none.IsPending());
-    EXPECT_EQ(Await(all).at(0)->text, "hello");
-    EXPECT_EQ(Await(one), resources.Load<TextAsset>("Shelf/note"));
-    EXPECT_EQ(Await(none), nullptr);
+    // A callback added to any of them runs at once, a missing asset's with nothing.
+    std::vector<std::string> seen;
+    resources.LoadAllAsync<TextAsset>("Shelf").Done([&](const auto& all) { seen.push_back(all.at(0)->text); });
+    resources.LoadAsync<TextAsset>("Shelf/note").Done([&](const auto& note) { seen.push_back(note->text); });
+    resources.LoadAsync<TextAsset>("Shelf/none").Done([&](const auto& none) { seen.push_back(none ? "?" : "none"); });
+    resources.LoadAllAsync<Sprite>("Shelf").Done([&](const auto& all) { seen.push_back(std::to_string(all.size())); });
+    EXPECT_THAT(seen, ElementsAre("hello", "hello", "none", "0"));
 
     std::vector<std::shared_ptr<Asset>> found(2);
     resources.LoadAll<Sprite>("Shelf", found);

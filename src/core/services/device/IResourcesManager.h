@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,28 +45,18 @@ public:
         return Load<T>(path) != nullptr;
     }
 
-    /// The files are read on another thread, and the promise resolves in a later frame; never, should this module be
-    /// gone by then.
+    /// Loads inside the call: the promise is resolved before it is returned, with nothing when there is no such asset.
     template <class T>
     IPromise<Resource<T>> LoadAsync(const std::string& path) {
-        const auto promise = Promise<Resource<T>>::Create();
-        Prefetch(path, false, [self = Ref<IResourcesManager>(this), path, promise] {
-            if (self) promise.Resolve(self->template Load<T>(path));
-        });
-        return promise;
+        return Promise<Resource<T>>::Resolved(Load<T>(path));
     }
 
     /// As `LoadAsync`, for everything in the folder and below it.
     template <class T>
-    IPromise<std::vector<Resource<T>>> LoadAllAsync(const std::string& path) {
-        const auto promise = Promise<std::vector<Resource<T>>>::Create();
-        Prefetch(path, true, [self = Ref<IResourcesManager>(this), path, promise] {
-            if (!self) return;
-            std::vector<Resource<T>> values;
-            self->template LoadAll<T>(path, values);
-            promise.Resolve(std::move(values));
-        });
-        return promise;
+    IPromise<std::vector<Resource<T>>> LoadAllAsync(const std::string& folder) {
+        std::vector<Resource<T>> values;
+        LoadAll<T>(folder, values);
+        return Promise<std::vector<Resource<T>>>::Resolved(std::move(values));
     }
 
 protected:
@@ -75,7 +64,6 @@ protected:
     virtual std::shared_ptr<Asset> LoadAsset(const std::string& path, bool (*wanted)(const Asset&)) = 0;
     virtual SceneObject* LoadTemplate(const std::string& path) = 0;
     virtual std::vector<std::string> List(const std::string& folder) = 0;
-    virtual void Prefetch(const std::string& path, bool folder, std::function<void()> done) = 0;
 
 private:
     template <class T>

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/modules/Module.h"
@@ -18,9 +16,6 @@ class ResourcesManager final : public Module, public IResourcesManager {
     }
     SceneObject* LoadTemplate(const std::string& path) override { return Resources::LoadTemplate(path); }
     std::vector<std::string> List(const std::string& folder) override { return Resources::List(folder); }
-    void Prefetch(const std::string& path, bool folder, std::function<void()> done) override {
-        Resources::Prefetch(path, folder, std::move(done));
-    }
 
     DESCRIBE(ResourcesManager, (Module, IResourcesManager))
     ATTRIBUTES(DefaultModuleAttribute{})
