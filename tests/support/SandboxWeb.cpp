@@ -8,6 +8,7 @@
 #include "engine/net/Http.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "sandbox/backend/BackendSettings.h"
 #include "sandbox/web/SandboxTransport.h"
 #include "support/JsonPath.h"
 
@@ -22,6 +23,17 @@ SandboxWeb::SandboxWeb(std::shared_ptr<Engine::Clock> clock, std::uint64_t seed)
 void SandboxWeb::ShiftDeviceDate(Engine::ManualClock& clock, double seconds) {
     clock.ShiftDate(seconds);
     deviceLead_ = deviceLead_ + Base::TimeSpan::FromSeconds(seconds);
+}
+
+void SandboxWeb::EndTheSessionAt(const std::string& name) {
+    const auto lifetime = static_cast<double>(Sandbox::SessionRules().ticketLifetimeSeconds);
+    traffic_->DecideWith([this, name, lifetime, pending = true](const Sandbox::WebCall& call) mutable {
+        if (pending && call.name == name) {
+            pending = false;
+            deviceLead_ = deviceLead_ - Base::TimeSpan::FromSeconds(lifetime);
+        }
+        return Sandbox::Fault();
+    });
 }
 
 void SandboxWeb::Connect(const std::string& url) {

@@ -24,6 +24,10 @@ public:
     /// Sets the date of the device, whose clock this is, and leaves the server's as it was.
     void ShiftDeviceDate(Engine::ManualClock& clock, double seconds);
 
+    /// Moves the server's date on by a session ticket's lifetime as the app sends the first request of this
+    /// `Sandbox::WebCall` name, which is thus the first to meet the ended session. The device's date stays.
+    void EndTheSessionAt(const std::string& name);
+
     /// The fault switches, and the record of calls.
     Sandbox::Traffic& Traffic() { return *traffic_; }
     Sandbox::WebServices& Services() { return *services_; }

@@ -103,15 +103,12 @@ TEST_F(ProgressSyncTest, ProgressMadeDuringADownloadIsKept) {
     EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6);
 }
 
-TEST_F(ProgressSyncTest, ProgressMadeAfterTheBackendEndedTheSessionReachesItWithoutARestart) {
+TEST_F(ProgressSyncTest, ProgressMadeAfterTheBackendEndedTheSessionReachesItInThatSync) {
     Boot();
     clock->Advance(24 * 3600);
     Traffic().ForgetCalls();
     Tracker().IncrementQuest("daily", 3);
     Seconds(1);
-    ASSERT_EQ(Traffic().Count("UploadProgress"), 0) << "the session ended";
-
-    Sync();
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
     const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
     EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "3");
@@ -151,6 +148,15 @@ TEST_F(ProgressSyncTest, AVersionIsLiveUnlessTheBackendIsOutOfReachOrNamesAnOlde
         Reboot();
         EXPECT_EQ(Tracker().IsAppLive().Value(), live) << (fault.reply ? fault.reply->body : "");
     }
+
+    // The check that is the first to meet an ended session hears the backend after a login.
+    Restart();
+    Traffic().Heal();
+    web.EndTheSessionAt("GetVersion");
+    Traffic().ForgetCalls();
+    Boot();
+    EXPECT_TRUE(Tracker().IsAppLive().Value());
+    EXPECT_EQ(Traffic().Count("GetVersion"), 2);
 
     Restart();
     ShippedConfig().checkLiveVersion = false;

@@ -151,6 +151,22 @@ TEST_F(TrackerScreensTest, AClaimWhoseReplyIsLostIsRetriedAfterReconnectingAndPa
     EXPECT_EQ(web.Balance(), 20);
 }
 
+TEST_F(TrackerScreensTest, AClaimThatIsTheFirstToMeetAnEndedSessionPaysOnceWithoutAnError) {
+    Tovarin::IncrementAchievement("level_achievement", 1);
+    WaitOutPopUp();
+    TapNamed("TrackerButton");
+    web.EndTheSessionAt("ClaimAchievementReward");
+    Traffic().ForgetCalls();
+    TapNamed("Claim");
+    EXPECT_TRUE(RunUntil([] { return !Sees("Claim"); }));
+    EXPECT_FALSE(IsShown<PopUpWindow>());
+    EXPECT_EQ(ShownBalance(), "20");
+    EXPECT_EQ(web.Backend().LedgerOf(web.Player()).size(), 1u);
+    EXPECT_EQ(web.Balance(), 20);
+    EXPECT_EQ(Traffic().Count("ClaimAchievementReward"), 2);
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+}
+
 TEST_F(TrackerScreensTest, AMessageIsAwaitedUntilThePlayerClosesIt) {
     const auto closed = Tovarin::ShowMessage("quest_completed");
     AwaitWindows();

@@ -28,6 +28,7 @@ TEST_F(CloudScriptTest, EveryOutcomeBecomesItsCodeAndOnlyALostBackendDisconnects
         {Fault::Data(R"({"FunctionResult":{"rubyCredits":5},"Error":{"Error":"JavascriptException"}})"),
          ScriptException},
         {Fault::ScriptError("CloudScriptTimeLimitExceeded"), BadRequest},
+        {Fault::Refusal(Sandbox::ApiError::InvalidRequest), BadRequest},
         {Fault::FunctionResult(""), EmptyResponse},
         {Fault::Data(R"({"FunctionResult":null})"), EmptyResponse},
         {Fault::FunctionResult(R"({"rubyCredits":5,"country":[]})"), InvalidJson},
@@ -40,11 +41,13 @@ TEST_F(CloudScriptTest, EveryOutcomeBecomesItsCodeAndOnlyALostBackendDisconnects
         SCOPED_TRACE(EnumName(code));
         Await(Auth().Login());
         Traffic().Inject("GetWallet", fault, 1);
+        Traffic().ForgetCalls();
         const auto call = scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr);
         call.Done([code] { EXPECT_EQ(Auth().Connected().Value(), code != NoInternet); });
         EXPECT_EQ(Await(call).code, code);
         EXPECT_EQ(Await(call).reply.rubyCredits, code == OK ? 12 : 0);
         EXPECT_EQ(log.TakeErrors().size(), code == InvalidJson ? 1u : 0u);
+        EXPECT_EQ(Traffic().Count("GetWallet"), 1) << "only a refused ticket sends a call again";
     }
 
     EXPECT_EQ(Await(scripts.ExecuteCloudScript<Wallet>("Nothing", "text", true, true)).code, CloudFunctionNotFound);
@@ -56,39 +59,52 @@ TEST_F(CloudScriptTest, EveryOutcomeBecomesItsCodeAndOnlyALostBackendDisconnects
     EXPECT_EQ(Await(scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr), 0).code, NotLoggedIn);
 }
 
-TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionFailsAndTheNextOnesShareOneLogin) {
+TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionIsSentOnceMoreAfterALoginThatAllShare) {
     Boot();
     web.Backend().Grant(web.Player(), 12);
     auto& scripts = Get<ICloudScriptManager>();
     const auto wallet = [&] { return scripts.ExecuteCloudScript<Wallet>("GetWallet", nullptr); };
+    const Fault refusal = Fault::Refusal(Sandbox::ApiError::NotAuthenticated);
 
-    // A refusal of a ticket that a later login has replaced says nothing of the session.
-    Fault late = Fault::Refusal(Sandbox::ApiError::NotAuthenticated);
+    // A refusal of a ticket that a later login has replaced: the call goes again with the present one.
+    Fault late = refusal;
     late.delaySeconds = 2;
     Traffic().Inject("GetWallet", late, 1);
     const auto stale = wallet();
     Await(Auth().LoginWithDeviceId());
-    EXPECT_EQ(Await(stale).code, BadRequest);
+    Traffic().ForgetCalls();
+    EXPECT_EQ(Await(stale).reply.rubyCredits, 12);
     EXPECT_TRUE(Auth().Connected().Value() && Playfab::Client().IsLoggedIn());
+    EXPECT_THAT(Traffic().Names(), testing::ElementsAre("GetWallet"));
 
     clock->Advance(24 * 3600);
     Traffic().ForgetCalls();
-    const auto ended = wallet();
-    ended.Done([] { EXPECT_FALSE(Auth().Connected().Value()); });
-    EXPECT_EQ(Await(ended).code, BadRequest);
-
     const auto first = wallet();
-    const IPromise<CloudActionResult> login = Auth().Login();
     const auto second = wallet();
     EXPECT_EQ(Await(first).reply.rubyCredits, 12);
     EXPECT_EQ(Await(second).reply.rubyCredits, 12);
-    EXPECT_EQ(Await(login), CloudActionResult::Success);
     EXPECT_TRUE(Auth().Connected().Value());
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    EXPECT_EQ(Traffic().Count("GetWallet"), 4);
+
+    // Only once: the refusal of the second sending is the answer, and the next call logs in before it is sent.
+    Traffic().ForgetCalls();
+    Traffic().Inject("GetWallet", refusal, 2);
+    EXPECT_EQ(Await(wallet()).code, BadRequest);
+    EXPECT_FALSE(Auth().Connected().Value());
+    EXPECT_EQ(Await(wallet()).code, OK);
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 2);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
 
-    clock->Advance(24 * 3600);
-    EXPECT_EQ(Await(wallet()).code, BadRequest);
+    // A login that fails or never answers is the answer too, by the login's own time-out at the latest.
+    for (const Fault& login : {Fault::Unavailable(), Fault::Silence()}) {
+        Await(Auth().Login());
+        clock->Advance(24 * 3600);
+        Traffic().ForgetCalls();
+        Traffic().Inject("LoginWithCustomID", login, 1);
+        EXPECT_EQ(Await(wallet(), 6).code, BadRequest);
+        EXPECT_EQ(Traffic().Count("GetWallet"), 1);
+    }
     Traffic().SetOffline(true);
     EXPECT_EQ(Await(wallet()).code, NotLoggedIn);
     Traffic().Heal();
@@ -147,6 +163,19 @@ TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
     EXPECT_THAT(shown, testing::ElementsAre(9, 9));
     ASSERT_EQ(Traffic().Count("GetWallet"), 2);
     EXPECT_EQ(Traffic().Calls("GetWallet")[0].argument, "{}");
+}
+
+TEST_F(WalletTest, AResumeAfterTheSessionEndedShowsTheBackendsBalance) {
+    Boot();
+    Application::SetPaused(Application::PauseReason::Minimised, true);
+    Frames();
+    clock->Advance(24 * 3600);
+    web.Backend().Grant(web.Player(), 40);
+    Traffic().ForgetCalls();
+    Application::SetPaused(Application::PauseReason::Minimised, false);
+    EXPECT_TRUE(RunUntil([] { return Wallet().Credits().Value() == 40; }));
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":40,"country":"US"})");
 }
 
 TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
