@@ -23,7 +23,7 @@ bool User::Sees(Target target) {
 }
 
 SceneObject* User::HitAt(Target target) {
-    return RaycastCanvases(CenterOf(target));
+    return RaycastCanvases(CenterOf(target), Input::PicturesShown());
 }
 
 bool User::CanTap(Target target) {

@@ -30,7 +30,7 @@ public:
     /// Whether it is shown: active on a canvas that is on, neither faded nor scaled away, its centre on the screen and
     /// not clipped. Something else may still lie over it.
     static bool Sees(Target target);
-    /// What a tap on its centre would hit; null for nothing.
+    /// What a tap on its centre, made now, would hit; null for nothing, or for what has not been drawn yet.
     static Engine::SceneObject* HitAt(Target target);
     /// Whether it is shown and that tap would hit it, or a part of it.
     static bool CanTap(Target target);

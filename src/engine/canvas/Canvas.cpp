@@ -38,6 +38,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::OnEnable() {
+    CanvasElement::OnEnable();
     GetRectTransform().InvalidateLayout();
     RunState<CanvasSystem>().Add(*this);
 }

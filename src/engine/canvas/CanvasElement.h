@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/canvas/RectTransform.h"
@@ -16,6 +17,9 @@ struct InheritedLook {
     bool blocksRaycasts = true;
     /// In screen pixels.
     std::optional<Rect> clip;
+    /// The first picture (see `Input::PicturesShown`) that shows it together with every element above it, each counted
+    /// from when it was last enabled.
+    std::int64_t shownFrom = 0;
 };
 
 /// A component that takes part in a canvas. Its object has a `RectTransform`. Parents are drawn before their children
@@ -31,7 +35,13 @@ public:
     /// Whether the pointer stops inside its rectangle.
     virtual bool CatchesPointer() const { return false; }
 
+    /// The first picture that shows it since it was last enabled. A subclass that overrides `OnEnable` calls this one.
+    std::int64_t ShownFrom() const { return shownFrom_; }
+    void OnEnable() override;
+
 private:
+    std::int64_t shownFrom_ = 0;
+
     DESCRIBE(CanvasElement, (Component))
 };
 

@@ -22,8 +22,8 @@ public:
     /// The roots that are not in the world, from back to front. Good until the next call.
     std::span<Canvas* const> ScreenRoots();
 
-    /// Lays out first what changed since the last frame, such as a scene that loaded at its end: a tap finds a
-    /// button where it is about to be shown, not where a layout has not yet moved it from.
+    /// Lays out first what changed since the last frame, such as a scene that loaded at its end: the frame's hooks find
+    /// it in place, and what a press may not reach yet (see `RaycastCanvases`) covers no more than it will when shown.
     void OnPointer() override {
         OnLayout();
         pointer_.Route();

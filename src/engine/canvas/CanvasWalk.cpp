@@ -1,5 +1,7 @@
 #include "engine/canvas/CanvasWalk.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Canvas.h"
 
 namespace Engine {
@@ -18,6 +20,7 @@ bool Inherit(const SceneObject& object, InheritedLook& look) {
             if (dynamic_cast<const Canvas*>(component.get())) return false;
         } else if (const auto* element = dynamic_cast<const CanvasElement*>(component.get())) {
             element->Affect(look);
+            look.shownFrom = std::max(look.shownFrom, element->ShownFrom());
         }
     }
     return true;

@@ -18,12 +18,20 @@ void Send(Action action) {
     RunState<InputSystem>().Send(std::move(action));
 }
 
+std::int64_t PicturesShown() {
+    return RunState<InputSystem>().PicturesShown();
+}
+
 Vec2 PointerPosition() {
     return Now().position;
 }
 
 Vec2 PointerPressPosition() {
     return Now().pressPosition;
+}
+
+std::int64_t PointerPressPicture() {
+    return Now().pressPicture;
 }
 
 bool PointerWentDown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <variant>
@@ -42,6 +43,10 @@ struct TextEntry { std::string text; };
 
 using Action = std::variant<PointerMove, PointerPress, PointerRelease, WheelTurn, KeyPress, TextEntry>;
 
+/// How many pictures have been shown so far. A frame's picture counts once its drawing is over, whether or not a window
+/// shows it, so that a run without one takes the same input as a run with one.
+std::int64_t PicturesShown();
+
 /// Queues an action for the next frame: the window's way in, and a script's. No press is lost. A frame holds at most
 /// one press and then one release; what the pointer does after a release waits, with all behind it, for the next.
 void Send(Action action);
@@ -49,6 +54,9 @@ void Send(Action action);
 Vec2 PointerPosition();
 /// Where the latest press began.
 Vec2 PointerPressPosition();
+/// The picture that was on show when the latest press was made: what the player aimed it at. A press sent before a
+/// frame's drawing counts against the picture of the frame before, and one that waits for a later frame keeps its own.
+std::int64_t PointerPressPicture();
 bool PointerWentDown();
 bool PointerWentUp();
 /// False in the frame of the release.

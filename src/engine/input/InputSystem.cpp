@@ -5,13 +5,17 @@ namespace Engine {
 void InputSystem::OnInput() {
     if (poll_) poll_();
 
-    frame_ = {.position = frame_.position, .pressPosition = frame_.pressPosition, .held = frame_.held};
+    frame_ = {.position = frame_.position,
+              .pressPosition = frame_.pressPosition,
+              .pressPicture = frame_.pressPicture,
+              .held = frame_.held};
     for (; !queue_.empty(); queue_.pop_front()) {
-        const Input::Action& action = queue_.front();
+        const auto& [action, picture] = queue_.front();
         // The frame of a release keeps the place where it happened.
         const bool movesPointer =
             std::holds_alternative<Input::PointerPress>(action) || std::holds_alternative<Input::PointerMove>(action);
         if (frame_.wentUp && movesPointer) break;
+        sentAgainst_ = picture;
         std::visit([this](const auto& known) { Apply(known); }, action);
     }
 }
@@ -23,6 +27,7 @@ void InputSystem::Apply(const Input::PointerMove& move) {
 void InputSystem::Apply(const Input::PointerPress& press) {
     if (frame_.held) return;
     frame_.position = frame_.pressPosition = press.position;
+    frame_.pressPicture = sentAgainst_;
     frame_.wentDown = frame_.held = true;
 }
 

@@ -4,11 +4,11 @@
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Slider.h"
-#include "engine/canvas/layout/StackLayout.h"
 #include "engine/canvas/pointer/Raycast.h"
 #include "engine/canvas/text/TextLayout.h"
 #include "engine/input/Clipboard.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
 
 namespace Testing {
 namespace {
@@ -40,6 +40,7 @@ protected:
 TEST_F(PointerTest, EventsRiseFromTheGraphicToItsHandler) {
     auto& recorder = Add<Recorder>(root, {100, 100}, {200, 200});
     auto& picture = AddElement<Image>(recorder.GetTransform(), "Picture");
+    Frames();
     user.Tap(picture);
     EXPECT_EQ(recorder.Take(), "down up click ");
 
@@ -56,20 +57,44 @@ TEST_F(PointerTest, EventsRiseFromTheGraphicToItsHandler) {
     EXPECT_EQ(recorder.Take(), "");
 }
 
-TEST_F(PointerTest, ATapFindsButtonsThatAreNotYetLaidOutWhereTheyWillBeShown) {
-    Frames();
-    // As a scene that loads at the end of a frame has them in the next: a row that its layout has not yet arranged.
-    auto& row = Add<StackLayout>(root, {0, 0}, {1000, 200});
-    row.axis = Axis::Horizontal;
-    row.alignment = Alignment::Left;
-    AddButton(row.GetTransform(), "a");
-    AddButton(row.GetTransform(), "b");
-    for (const Vec2& spot : {Vec2{50, 50}, Vec2{150, 50}}) {
-        Input::Send(Input::PointerPress{spot});
-        Input::Send(Input::PointerRelease{spot});
-        Frames();
+TEST_F(PointerTest, APressMadeBeforeAScreenWasShownDoesNotPressIt) {
+    // What the button brings up has a button of its own on the same spot: a new scene, or a window over this one.
+    const Vec2 spot{150, 50};
+    Scenes::Add("Next", [this] { AddButton(Canvas::Create("Next").GetTransform(), "next", {200, 0}); });
+    const Input::Action press = Input::PointerPress{spot};
+    const Input::Action release = Input::PointerRelease{spot};
+    const std::vector<std::pair<const char*, std::vector<Input::Action>>> gestures{
+        {"a double tap", {press, release, press, release}},
+        {"a tap, then a press let go of once the next screen is shown", {press, release, press}}};
+    for (const bool loadsScene : {true, false}) {
+        for (const auto& [gesture, actions] : gestures) {
+            Scenes::Add("This", [this, loadsScene] {
+                Transform& screen = Canvas::Create("This").GetTransform();
+                Button& button = AddButton(screen, "this", {200, 0});
+                SceneObject& window = AddButton(screen, "window", {200, 0}).Owner();
+                window.SetActive(false);
+                button.onClick.Add([&window, loadsScene] {
+                    if (loadsScene) {
+                        Scenes::Load("Next");
+                    } else {
+                        window.SetActive(true);
+                    }
+                });
+            });
+            Scenes::Load("This");
+            Frames(2);
+            clicks.clear();
+
+            // What waits behind the first release comes in the first frame of what that tap brought up.
+            for (const Input::Action& action : actions) Input::Send(action);
+            Frames(2);
+            user.Release();
+            EXPECT_EQ(clicks, "this") << gesture << (loadsScene ? ", with a new scene" : ", with a window");
+
+            user.Tap(spot);
+            EXPECT_EQ(clicks, loadsScene ? "thisnext" : "thiswindow") << "once it has been shown";
+        }
     }
-    EXPECT_EQ(clicks, "ab");
 }
 
 TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
@@ -80,6 +105,7 @@ TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
     Button& top = AddButton(window.GetTransform(), "T");
     AddButton(root, "a");
     Button& later = AddButton(Canvas::Create("Later").GetTransform(), "b");
+    Frames();
 
     const auto tapWith = [&](auto& setting, auto value) {
         const auto before = std::exchange(setting, value);
@@ -107,6 +133,7 @@ TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
 TEST_F(PointerTest, OnlyThePhonesSurfaceAnswersDuringAPause) {
     Button& game = AddButton(root, "game");
     Button& close = AddButton(Canvas::Create("Ad", nullptr, CanvasMode::Phone).GetTransform(), "close", {500, 500});
+    Frames();
     user.Press(User::CenterOf(game));
     Application::SetPaused(Application::PauseReason::Covered, true);
     Frames();
@@ -120,6 +147,7 @@ TEST_F(PointerTest, OnlyThePhonesSurfaceAnswersDuringAPause) {
 TEST_F(PointerTest, SurvivesHandlersThatThrowAndTargetsThatVanish) {
     Button& button = AddButton(root, "b");
     button.onClick.Add([] { throw std::runtime_error("broken"); });
+    Frames();
     user.Tap(button);
     EXPECT_EQ(log.TakeErrors().size(), 1);
 
@@ -137,6 +165,7 @@ TEST_F(PointerTest, AScrollViewTakesDragsFromItsButtonsAndStopsAtItsEnds) {
     view.content->SetLength(Axis::Vertical, 2000);
     Button& first = AddButton(*view.content, "first", {100, 1500});
     Button& clipped = AddButton(*view.content, "clipped", {100, 1100});
+    Frames();
     user.Tap(first);
     user.Tap(clipped);
     EXPECT_FALSE(User::Sees(clipped));
@@ -168,6 +197,7 @@ TEST_F(PointerTest, ASliderIsAGaugeUntilItIsMadeInteractable) {
     slider.fill = AddElement<Image>(slider.GetTransform(), "Fill");
     slider.handle = RectTransform::Create("Handle", &slider.GetTransform()).Place(Alignment::Center, {}, {40, 40});
     slider.SetValue(NAN);
+    Frames();
     user.Tap(slider);
     EXPECT_EQ(slider.fill->fillAmount, 0);
 

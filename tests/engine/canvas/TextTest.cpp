@@ -80,6 +80,7 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint) {
     EXPECT_EQ(text.LinkAt({490, 85}), std::nullopt);
     EXPECT_EQ(text.LinkAt({490, 55}), "policy");
     EXPECT_EQ(text.LinkAt({490, 20}), std::nullopt);
+    Frames();
     EXPECT_TRUE(User::CanTap(text));
     text.SetText("No link");
     EXPECT_FALSE(User::CanTap(text));

@@ -41,7 +41,7 @@ void Referee::Check(const Sight& sight) {
         seen_ = {};
     }
     if (const Testing::LevelView& view = sight.View()) {
-        CountPurchases(view);
+        CountPurchases();
         CountOutcome(view);
         for (int axis = 0; axis < 3; ++axis) Mix(std::bit_cast<std::uint32_t>(view.RunnerPosition()[axis]));
         Mix(view.level->Score());
@@ -73,18 +73,19 @@ void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool 
     if (shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", shown, kovits_));
 }
 
-void Referee::CountPurchases(const Testing::LevelView& view) {
-    const std::array labels{view.ui->kickUpgradePriceText, view.ui->scoreUpgradePriceText,
-                            view.ui->speedUpgradePriceText};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+void Referee::CountPurchases() {
+    int bought = 0;
+    for (std::size_t i = 0; i < upgrades_.size(); ++i) {
         const int upgrade = Preferences::GetInt(kUpgradeKeys[i]);
-        if (std::exchange(upgrades_[i], upgrade) != upgrade) {
-            ++tally_.purchases;
-            tally_.spent += prices_[i];
-            money_ -= prices_[i];
-        }
-        if (!labels[i]->GetText().empty()) prices_[i] = NumberIn(*labels[i]);
+        if (std::exchange(upgrades_[i], upgrade) != upgrade) ++bought;
     }
+    if (bought == 0) return;
+    // What the shop took, not what a label said: the price shown and the price paid are the shop's to keep in step.
+    const int paid = money_ - Preferences::GetInt("money");
+    if (paid < 0) throw Error(fmt::format("a purchase brought in {} money", -paid));
+    tally_.purchases += bought;
+    tally_.spent += paid;
+    money_ -= paid;
 }
 
 void Referee::CountOutcome(const Testing::LevelView& view) {

@@ -10,8 +10,9 @@
 
 namespace Playtest {
 
-/// Watches a playtest frame by frame. It keeps its own account of the money from what the screens showed, prints a
-/// line for each level, and throws `Error` when the saved state disagrees or the player gets nowhere.
+/// Watches a playtest frame by frame. It keeps its own account of the money, from the winnings that the screens showed
+/// and what the shop took, prints a line for each level, and throws `Error` when the saved state disagrees or the
+/// player gets nowhere.
 class Referee {
 public:
     /// Call it once after every frame.
@@ -52,7 +53,7 @@ private:
     /// The money x2 reward may land in the frame in which the level's scene goes, so it is read from what the game
     /// reported, not from the win screen.
     void CountDoubling();
-    void CountPurchases(const Testing::LevelView& view);
+    void CountPurchases();
     void CountOutcome(const Testing::LevelView& view);
     void ReportLevel();
     void CheckProgress(const Sight& sight);
@@ -65,9 +66,6 @@ private:
     int kovits_ = 0;
     std::size_t eventsRead_ = 0;
     std::array<int, 3> upgrades_{};
-    /// The prices last drawn, by upgrade; 0 while it is free. A scene that has just loaded has not filled its labels in
-    /// yet, and a tap in its first frame pays what the frame before showed.
-    std::array<int, 3> prices_{};
     Tally tally_;
     Seen seen_;
 

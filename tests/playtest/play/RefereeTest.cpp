@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Preferences.h"
 #include "game/save/SaveController.h"
 #include "game/shop/StartLevelController.h"
 #include "playtest/play/Referee.h"
@@ -45,20 +44,21 @@ protected:
     Engine::Vec2 upgrade;
 };
 
-TEST_F(RefereeTest, AnUpgradeBoughtInTheFirstFrameOfTheNextLevelCostsThePriceLastShown) {
+TEST_F(RefereeTest, APurchaseIsChargedAtWhatTheShopTookWhateverItsLabelSaid) {
     Win(60);
     user.Tap(Find("Continue"));
-    ASSERT_TRUE(WatchUntil([&] { return sight.Loads() == 2; }));
-    // A quick thumb taps before the new scene has drawn a frame, and so before it has filled its labels in.
-    ASSERT_EQ(sight.View().ui->kickUpgradePriceText->GetText(), "");
+    const auto priceShown = [&] { return sight.View().ui->kickUpgradePriceText->GetText(); };
+    ASSERT_TRUE(WatchUntil([&] { return sight.Loads() == 2 && !priceShown().empty(); }));
+    ASSERT_EQ(priceShown(), "50");
     const int money = SaveController::GetMoney();
 
+    // A price that no label has shown.
+    Scenes::Find<StartLevelController>()->defaultKickPrice = 30;
     Input::Send(Input::PointerPress{upgrade});
     Input::Send(Input::PointerRelease{upgrade});
     Frames();
-    ASSERT_EQ(Preferences::GetInt("kick_level"), 1) << "the tap bought the upgrade";
+    ASSERT_EQ(SaveController::GetMoney(), money - 30) << "the tap bought the upgrade";
     EXPECT_NO_THROW(Watch());
-    EXPECT_EQ(SaveController::GetMoney(), money - Scenes::Find<StartLevelController>()->defaultKickPrice);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(WidgetsTest, AnAsyncButtonRunsOneActionAtATimeAndRecoversFromFailure) {
     });
     std::vector<Promise<>> runs;
     async.Init([&] { return runs.emplace_back(Promise<>::Create()); });
+    Frames();
 
     user.Tap(button);
     user.Tap(button);
@@ -63,6 +64,7 @@ TEST_F(WidgetsTest, AButtonShrinksUnderTheFingerAndAlwaysComesBack) {
     Time::SetScale(0);
     Button& button = NewButton();
     const auto scaleLater = [&] { return Seconds(0.3), button.GetTransform().LocalScale().x; };
+    Frames();
 
     user.Press(User::CenterOf(button));
     EXPECT_NEAR(scaleLater(), 0.9f, 0.015f);
@@ -80,6 +82,7 @@ TEST_F(WidgetsTest, AButtonShrinksUnderTheFingerAndAlwaysComesBack) {
 
     button.Owner().SetActive(true);
     button.GetComponent<BounceAnimation>()->clickSound = Link::Create<AudioClipLink>("Sounds/Click");
+    Frames();
     user.Press(User::CenterOf(button));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("ISoundManager")));
     Destroy(button.Owner());

@@ -26,7 +26,10 @@ public:
     void SetValue(float value);
 
     bool CatchesPointer() const override { return interactable; }
-    void OnEnable() override { Show(); }
+    void OnEnable() override {
+        Control::OnEnable();
+        Show();
+    }
     void OnStart() override { Show(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;

@@ -52,7 +52,8 @@ void PointerRouter::Route() {
 void PointerRouter::Press() {
     Cancel();
     event_.position = event_.pressPosition = Input::PointerPressPosition();
-    SceneObject* hit = RaycastCanvases(event_.position);
+    // A press belongs to what was on show when it was made, so it claims nothing that has come up since.
+    SceneObject* hit = RaycastCanvases(event_.position, Input::PointerPressPicture());
     Hover(hit);
     pressed_ = Nearest<IPointerDownHandler, IPointerUpHandler>(hit);
     clickable_ = Nearest<IPointerClickHandler>(hit);

@@ -14,18 +14,21 @@ bool Covers(const RectTransform& rect, Vec2 point) {
 
 }  // namespace
 
-SceneObject* RaycastCanvases(Vec2 screenPoint) {
+SceneObject* RaycastCanvases(Vec2 screenPoint, std::optional<std::int64_t> madeAgainst) {
     const auto reachable = [&](const InheritedLook& look) {
         return look.blocksRaycasts && (!look.clip || look.clip->Contains(screenPoint));
     };
     SceneObject* hit = nullptr;
+    std::int64_t hitShownFrom = 0;
     for (const Canvas* canvas : RunState<CanvasSystem>().ScreenRoots()) {
         if (Application::IsPaused() && canvas->mode != CanvasMode::Phone) continue;
-        WalkCanvas(canvas->Owner(), {}, reachable, [&](const CanvasElement& element, const InheritedLook&) {
-            if (element.CatchesPointer() && Covers(element.GetRectTransform(), screenPoint)) hit = &element.Owner();
+        WalkCanvas(canvas->Owner(), {}, reachable, [&](const CanvasElement& element, const InheritedLook& look) {
+            if (!element.CatchesPointer() || !Covers(element.GetRectTransform(), screenPoint)) return;
+            hit = &element.Owner();
+            hitShownFrom = look.shownFrom;
         });
     }
-    return hit;
+    return madeAgainst && hitShownFrom > *madeAgainst ? nullptr : hit;
 }
 
 }  // namespace Engine
