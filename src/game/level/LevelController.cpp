@@ -26,6 +26,8 @@ constexpr int kBonusLevelPeriod = 5;
 }  // namespace
 
 void LevelController::OnCreate() {
+    // The scene is built after a frame's drawing, so it is first seen in the next picture.
+    shownFrom_ = Input::PicturesShown() + 1;
     levelUiController_ = GetComponent<LevelUIController>();
     roadGenerator_ = Utils::FindComponent<RoadGenerator>();
     playerMoveController_ = Utils::FindComponent<PlayerMoveController>();
@@ -59,7 +61,11 @@ void LevelController::OnPhysicsStep() {
 }
 
 void LevelController::OnFrame() {
-    if (isLevelStart_ || !Input::PointerWentDown() || Utils::IsPointerOverUIObject()) return;
+    // A press made before this screen was seen, such as the second tap of a double tap on the last screen's Continue,
+    // was aimed at that screen.
+    if (isLevelStart_ || !Input::PointerWentDown() || Input::PointerPressPicture() < shownFrom_ ||
+        Utils::IsPointerOverUIObject())
+        return;
     isLevelStart_ = true;
     levelUiController_->HideStartElements();
     levelUiController_->ShowLevelElements();

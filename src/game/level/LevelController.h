@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/events/Event.h"
@@ -86,6 +87,8 @@ private:
     Ref<CollectBoard> collectBoard_;
 
     bool isLevelStart_ = false;
+    /// The first picture that showed the level's screen.
+    std::int64_t shownFrom_ = 0;
     bool isLose_ = false;
     bool isSecondChanceGiven_ = false;
     int score_ = 0;

@@ -46,6 +46,23 @@ TEST_F(LevelControllerTest, OnlyATapBesideTheButtonsStartsTheLevelAndOnlyOnce) {
     EXPECT_TRUE(User::Sees(ui->scoreText));
 }
 
+TEST_F(LevelControllerTest, ATapMadeBeforeTheLevelWasShownDoesNotStartIt) {
+    Open();
+    Scenes::Load(kLevelScene);
+    // The second tap waits behind the first release, and comes in the new level's first frame.
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::Send(Input::PointerPress{Testing::Driver::FreeSpot()});
+        Input::Send(Input::PointerRelease{Testing::Driver::FreeSpot()});
+    }
+    Frames(3);
+    ASSERT_TRUE(Refresh());
+    EXPECT_FALSE(level->IsLevelStart());
+
+    ASSERT_TRUE(RunUntil([] { return User::CanTap(Find("SettingsButton")); }));
+    Start();
+    EXPECT_TRUE(level->IsLevelStart());
+}
+
 TEST_F(LevelControllerTest, OnAFirstStartNoTapGetsPastTheConsentWindowOrAheadOfIt) {
     Scenes::Load(Content::kLoadingScene);
     for (int frame = 0; frame < 240; ++frame) {
