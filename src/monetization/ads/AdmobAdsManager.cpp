@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/services/ads/IPrivacyPolicyProvider.h"
+#include "engine/runtime/Time.h"
 #include "monetization/RequiredConfig.h"
 #include "platform/device/IDevice.h"
 
@@ -81,6 +82,49 @@ void AdmobAdsManager::RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*r
         waiting = false;
         (this->*refill)();
     }));
+}
+
+void AdmobAdsManager::SetDeadline(Deadline& deadline, AdNumber ad, float seconds, std::function<void()> expire) {
+    ClearDeadline(deadline);
+    deadline.ad = ad;
+    deadline.at = Engine::Time::Unscaled() + seconds;
+    AwaitDeadline(deadline, std::move(expire));
+}
+
+void AdmobAdsManager::AwaitDeadline(Deadline& deadline, std::function<void()> expire) {
+    // The timer waits in real time, which goes on while the app is paused: what a pause took is waited for again.
+    const AdNumber ad = deadline.ad;
+    deadline.wait = App().Timer()->WaitForUnscaled(static_cast<float>(deadline.at - Engine::Time::Unscaled()));
+    deadline.wait.Done(Bind([this, &deadline, ad, expire = std::move(expire)] {
+        // A wait that had not started yet when its deadline was cleared cannot be cancelled.
+        if (deadline.ad != ad) return;
+        if (Engine::Time::Unscaled() < deadline.at) return AwaitDeadline(deadline, expire);
+        deadline = {};
+        expire();
+    }));
+}
+
+void AdmobAdsManager::ClearDeadline(Deadline& deadline) {
+    if (deadline.wait) App().Timer()->Cancel(deadline.wait);
+    deadline = {};
+}
+
+void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, bool& retryWaiting,
+                                void (AdmobAdsManager::*refill)()) {
+    slot = std::move(ad);
+    SetDeadline(deadline, slot.number, kLoadTimeoutSeconds,
+                [this, &slot, &deadline, &retryWaiting, refill, number = slot.number] {
+                    if (!EndLoad(slot, deadline, number)) return;
+                    Log("Admob Ads Manager: A load never reported back, and is tried again");
+                    RetryAfterFailure(retryWaiting, refill);
+                });
+    slot.handle->Load();
+}
+
+std::optional<AdmobAdsManager::Ad> AdmobAdsManager::EndLoad(Ad& slot, Deadline& deadline, AdNumber ad) {
+    if (!slot.handle || slot.number != ad) return std::nullopt;
+    ClearDeadline(deadline);
+    return std::exchange(slot, {});
 }
 
 void AdmobAdsManager::SetBannerShown(bool shown) {

@@ -46,6 +46,7 @@ protected:
     }
 
     static constexpr const char* kRewardedUnit = "5224354917";
+    static constexpr const char* kInterstitialUnit = "1033173712";
 
     static AdmobAdsManager::AdmobAdsManager& Adapter() { return Get<AdmobAdsManager::AdmobAdsManager>(); }
 
@@ -63,7 +64,7 @@ TEST_P(AdRoadThreadTest, AWatchedAdPausesTheAppPaysAndIsReported) {
     Network().faults.callbacksFromAnotherThread = GetParam();
     Start();
     EXPECT_EQ(Requests(kRewardedUnit), 3);
-    EXPECT_EQ(Requests("1033173712"), 1);
+    EXPECT_EQ(Requests(kInterstitialUnit), 1);
 
     const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
     WaitForAd();
@@ -155,6 +156,69 @@ TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
     const auto shown = Adapter().ShowRewarded("b");
     WatchAd();
     EXPECT_EQ(Await(shown), Result::Success);
+}
+
+/// What a load that was given up says at last, long after its time-out.
+enum class LateReport { Nothing, Fill, Failure };
+
+class AdLoadTimeoutTest : public AdRoadTest, public testing::WithParamInterface<LateReport> {};
+INSTANTIATE_TEST_SUITE_P(LateReports, AdLoadTimeoutTest,
+                         testing::Values(LateReport::Nothing, LateReport::Fill, LateReport::Failure));
+
+TEST_P(AdLoadTimeoutTest, ALoadThatNeverReportsIsGivenUpAndItsLateReportChangesNothing) {
+    Network().faults.loadSeconds = 90;
+    Start();
+    int loadedEvents = 0;
+    Ads().OnRewardedAdLoaded.Add([&] { ++loadedEvents; });
+    Seconds(50);
+    EXPECT_EQ(Requests(kRewardedUnit), 1);
+
+    // After a minute the slots are emptied, and the usual retry comes a few seconds later.
+    Network().faults.loadSeconds = 100;
+    Seconds(17);
+    EXPECT_EQ(Requests(kRewardedUnit), 2);
+    EXPECT_EQ(Requests(kInterstitialUnit), 2);
+
+    const LateReport late = GetParam();
+    Network().faults = {.noFill = late == LateReport::Failure, .neverAnswers = late == LateReport::Nothing};
+    Seconds(10);
+    Network().faults = {};
+    EXPECT_FALSE(Ads().IsRewardedReady());
+    EXPECT_FALSE(Ads().IsInterstitialReady());
+    EXPECT_EQ(Requests(kRewardedUnit), 2);
+    EXPECT_EQ(Requests(kInterstitialUnit), 2);
+    EXPECT_EQ(loadedEvents, 0);
+    EXPECT_THAT(events, IsEmpty());
+
+    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 80));
+    const auto shown = Ads().ShowRewarded("shop");
+    WatchAd();
+    EXPECT_EQ(Await(shown), Result::Success);
+}
+
+TEST_F(AdRoadTest, AShowThatNeverReportsItsEndGivesUpOnceTheAppIsInFrontAgain) {
+    Start();
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
+    WaitForAd();
+    Network().faults.neverAnswers = true;
+    // The ad is up, and the app paused, for longer than the wait: that time does not count.
+    Seconds(100);
+    CloseAd();
+    Seconds(20);
+    EXPECT_TRUE(rewarded.IsPending());
+    EXPECT_FALSE(Await(rewarded, 15));
+    EXPECT_FALSE(User::SeesText(App().Local()->GetText("generic_error")));
+
+    const auto interstitial = Ads().ShowInterstitial("shop");
+    WatchAd();
+    EXPECT_EQ(AwaitError(interstitial, 40), "The interstitial never reported its end");
+
+    Network().faults = {};
+    const auto next = Ads().ShowRewardedWithLoadingWindow("shop");
+    WatchAd();
+    EXPECT_TRUE(Await(next));
+    EXPECT_THAT(events, ElementsAre("attempt shop", "started shop", "closed shop", "attempt shop", "started shop",
+                                    "closed shop", "success shop"));
 }
 
 TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
