@@ -38,7 +38,7 @@ void AdmobAdsManager::TryAddRewardedToCache() {
 
     StartLoad(loadingRewardedAd_, rewardedLoadDeadline_,
               {Platform::AdNetwork().CreateRewarded(GetConfig().rewardedAdUnitId, std::move(callbacks)), ad},
-              rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
+              rewardedRetry_, &AdmobAdsManager::TryAddRewardedToCache);
     OnRewardedAdRequested.Raise();
     Log(Format("Adding rewarded ad to the cache... Current ready ads amount: {0}", readyRewardedAds_.size()));
 }
@@ -47,6 +47,7 @@ void AdmobAdsManager::HandleRewardedAdLoaded(AdNumber ad) {
     std::optional<Ad> loaded = EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad);
     if (!loaded) return Log("Admob Ads Manager: A rewarded ad loaded after its load was given up");
     readyRewardedAds_.push_back(std::move(*loaded));
+    rewardedRetry_.failures = 0;
     TryAddRewardedToCache();
     App().Timer()->WaitForMainThread().Done(Bind([this] { OnRewardedAdLoaded.Raise(); }));
 }
@@ -55,7 +56,8 @@ void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::strin
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
     // A load that was given up has had its retry already.
     if (!EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad)) return;
-    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
+    RetryAfterFailure(rewardedRetry_, Settings()->loadDelayAfterLoadingFailure,
+                      &AdmobAdsManager::TryAddRewardedToCache);
     LoadingRewardedAd_OnAdFailedToLoad(message);
 }
 
