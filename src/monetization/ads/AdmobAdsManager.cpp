@@ -2,9 +2,11 @@
 
 #include "monetization/ads/AdmobAdsManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/services/ads/IPrivacyPolicyProvider.h"
+#include "engine/runtime/Time.h"
 #include "monetization/RequiredConfig.h"
 #include "platform/device/IDevice.h"
 
@@ -12,6 +14,9 @@ namespace VantorFramework::AdmobAdsManager {
 namespace {
 
 constexpr float kBannerRetrySeconds = 3;
+constexpr float kLongestRetrySeconds = 60;
+/// Enough for any first wait to reach the longest.
+constexpr int kMostDoublings = 16;
 
 /// Units that the network publishes for development: they always fill, and earn nothing.
 AdmobConfig::AdsConfig SampleUnits(const char* rewarded, const char* interstitial, const char* banner) {
@@ -75,12 +80,57 @@ AdmobConfig::AdsConfig AdmobAdsManager::GetConfig() const {
     return settings->useTestAds ? androidTestConfig_ : settings->androidConfig;
 }
 
-void AdmobAdsManager::RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)()) {
-    if (std::exchange(waiting, true)) return;
-    App().Timer()->WaitForUnscaled(Settings()->loadDelayAfterLoadingFailure).Done(Bind([this, &waiting, refill] {
-        waiting = false;
+void AdmobAdsManager::RetryAfterFailure(Retry& retry, float firstWait, void (AdmobAdsManager::*refill)()) {
+    if (std::exchange(retry.waiting, true)) return;
+    const float doubled = firstWait * static_cast<float>(1 << retry.failures);
+    const float wait = std::max(firstWait, std::min(doubled, kLongestRetrySeconds));
+    retry.failures = std::min(retry.failures + 1, kMostDoublings);
+    App().Timer()->WaitForUnscaled(wait).Done(Bind([this, &retry, refill] {
+        retry.waiting = false;
         (this->*refill)();
     }));
+}
+
+void AdmobAdsManager::SetDeadline(Deadline& deadline, AdNumber ad, float seconds, std::function<void()> expire) {
+    ClearDeadline(deadline);
+    deadline.ad = ad;
+    deadline.at = Engine::Time::Unscaled() + seconds;
+    AwaitDeadline(deadline, std::move(expire));
+}
+
+void AdmobAdsManager::AwaitDeadline(Deadline& deadline, std::function<void()> expire) {
+    // The timer waits in real time, which goes on while the app is paused: what a pause took is waited for again.
+    const AdNumber ad = deadline.ad;
+    deadline.wait = App().Timer()->WaitForUnscaled(static_cast<float>(deadline.at - Engine::Time::Unscaled()));
+    deadline.wait.Done(Bind([this, &deadline, ad, expire = std::move(expire)] {
+        // A wait that had not started yet when its deadline was cleared cannot be cancelled.
+        if (deadline.ad != ad) return;
+        if (Engine::Time::Unscaled() < deadline.at) return AwaitDeadline(deadline, expire);
+        deadline = {};
+        expire();
+    }));
+}
+
+void AdmobAdsManager::ClearDeadline(Deadline& deadline) {
+    if (deadline.wait) App().Timer()->Cancel(deadline.wait);
+    deadline = {};
+}
+
+void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, Retry& retry, void (AdmobAdsManager::*refill)()) {
+    slot = std::move(ad);
+    SetDeadline(deadline, slot.number, kLoadTimeoutSeconds,
+                [this, &slot, &deadline, &retry, refill, number = slot.number] {
+                    if (!EndLoad(slot, deadline, number)) return;
+                    Log("Admob Ads Manager: A load never reported back, and is tried again");
+                    RetryAfterFailure(retry, Settings()->loadDelayAfterLoadingFailure, refill);
+                });
+    slot.handle->Load();
+}
+
+std::optional<AdmobAdsManager::Ad> AdmobAdsManager::EndLoad(Ad& slot, Deadline& deadline, AdNumber ad) {
+    if (!slot.handle || slot.number != ad) return std::nullopt;
+    ClearDeadline(deadline);
+    return std::exchange(slot, {});
 }
 
 void AdmobAdsManager::SetBannerShown(bool shown) {
@@ -108,7 +158,7 @@ Platform::BannerEdge AdmobAdsManager::GetBannerPosition(AdBannerPosition positio
 }
 
 void AdmobAdsManager::Banner_OnAdFailedToLoad(const std::string&) {
-    App().Timer()->WaitForUnscaled(kBannerRetrySeconds).Done(Bind(&AdmobAdsManager::TryInitBanner));
+    RetryAfterFailure(bannerRetry_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
 }
 
 void AdmobAdsManager::Banner_OnAdOpening() {

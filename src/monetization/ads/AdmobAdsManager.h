@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/modules/Module.h"
@@ -15,6 +17,9 @@ namespace VantorFramework::AdmobAdsManager {
 /// The ad module over the ad network. It keeps a few ads of each kind loaded, shows the oldest, and has one banner.
 /// The network's callbacks are brought to the main thread first, so all state and every event belong to that thread.
 /// Nothing reaches the network before the player has consented to the privacy policy, if the app asks for consent.
+/// A network loses a callback now and then, so loads and shows have time-outs: a load that has not reported within a
+/// minute is given up and tried again, and a show that has not ended half a minute after the app is back in front
+/// ends as `Canceled` (a rewarded ad) or is rejected (an interstitial).
 class AdmobAdsManager final : public Module, public IAdsManager {
 public:
     AdmobAdsManager();
@@ -33,12 +38,36 @@ public:
     bool IsBannerEnabled() const override { return Settings()->showBanner; }
 
 private:
-    /// Tells the callbacks of the ad on show from the late ones of an ad that it displaced.
+    /// Tells the callbacks of the ad on show from the late ones of an ad that it displaced, and those of the load in
+    /// flight from the late ones of a load that was given up.
     using AdNumber = unsigned;
+
+    /// Generous: a load that takes longer has most likely lost its callback.
+    static constexpr float kLoadTimeoutSeconds = 60;
+    /// After the app is back in front, where an ad reports its end within a frame or two.
+    static constexpr float kShowTimeoutSeconds = 30;
 
     struct Ad {
         std::shared_ptr<Platform::IFullScreenAd> handle;
         AdNumber number = 0;
+    };
+
+    /// The retries of one kind's failed loads: one wait at a time, each twice as long as the one before, up to a
+    /// minute, so that a network with nothing to fill is not asked every few seconds for as long as that lasts.
+    struct Retry {
+        bool waiting = false;
+        /// The waits since the kind last filled.
+        int failures = 0;
+    };
+
+    /// The time-out of one ad's load or show. It counts only the time that the app is in front: a full-screen ad
+    /// pauses the app while it is up, and no callback can arrive while the app is paused anyway.
+    struct Deadline {
+        /// 0 while none is set.
+        AdNumber ad = 0;
+        /// In unscaled time.
+        double at = 0;
+        IPromise<> wait;
     };
 
     IPromise<> GetInitPromise() override;
@@ -58,8 +87,18 @@ private:
             [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
     }
 
-    /// Refills once the configured delay has passed. One wait a kind: failures that come meanwhile share it.
-    void RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)());
+    /// Refills once the wait that `retry` has come to has passed; failures that come meanwhile share it.
+    void RetryAfterFailure(Retry& retry, float firstWait, void (AdmobAdsManager::*refill)());
+
+    /// `expire` runs once the app has been in front for `seconds`, unless the deadline is cleared or set anew first.
+    void SetDeadline(Deadline& deadline, AdNumber ad, float seconds, std::function<void()> expire);
+    void AwaitDeadline(Deadline& deadline, std::function<void()> expire);
+    void ClearDeadline(Deadline& deadline);
+    /// Empties the load slot when it still holds `ad`, and gives back what it held. Nothing for the late report of a
+    /// load that was given up.
+    std::optional<Ad> EndLoad(Ad& slot, Deadline& deadline, AdNumber ad);
+    /// Starts a load into the empty slot, with its time-out.
+    void StartLoad(Ad& slot, Deadline& deadline, Ad ad, Retry& retry, void (AdmobAdsManager::*refill)());
 
     /// Each refill starts at most one load, and none while one is in flight.
     void TryAddRewardedToCache();
@@ -94,21 +133,27 @@ private:
     /// Both caches are oldest first. A load slot holds the ad in flight, and is empty once it has reported.
     std::deque<Ad> readyRewardedAds_;
     Ad loadingRewardedAd_;
-    bool rewardedRetryWaiting_ = false;
+    Deadline rewardedLoadDeadline_;
+    Retry rewardedRetry_;
     std::deque<Ad> loadedInterstitialAds_;
     Ad loadingInterstitialAd_;
-    bool interstitialRetryWaiting_ = false;
+    Deadline interstitialLoadDeadline_;
+    Retry interstitialRetry_;
 
     Promise<RewardedShowResult> rewardedShowPromise_;
     AdNumber shownRewardedAd_ = 0;
+    Deadline rewardedShowDeadline_;
     std::string currentPlacementId_;
     bool rewardEarned_ = false;
 
     Promise<> interstitialPromise_;
     AdNumber shownInterstitialAd_ = 0;
+    Deadline interstitialShowDeadline_;
 
     StatefulEvent<bool> bannerShown_;
     std::shared_ptr<Platform::IBannerAd> banner_;
+    /// Never starts over: a banner that has filled is not loaded again.
+    Retry bannerRetry_;
 
     DESCRIBE(AdmobAdsManager, (Module, IAdsManager))
     ATTRIBUTES(DependsOn<ITimer>(), Configurable<AdmobConfig>())

@@ -26,23 +26,26 @@ void AdmobAdsManager::TryAddInterstitialToCache() {
                                         HandleInterstitialAdFailedToLoad(ad, message);
                                     }),
                                     .closed = OnMainThread([this, ad] { HandleInterstitialAdClosed(ad); })};
-    loadingInterstitialAd_ = {
-        Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad};
-    loadingInterstitialAd_.handle->Load();
+    StartLoad(loadingInterstitialAd_, interstitialLoadDeadline_,
+              {Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad},
+              interstitialRetry_, &AdmobAdsManager::TryAddInterstitialToCache);
     Log(Format("Admob Ads Manager: Adding interstitial ad to the cache... Current cache size: {0}",
                loadedInterstitialAds_.size()));
 }
 
 void AdmobAdsManager::HandleInterstitialAdLoaded(AdNumber ad) {
-    if (ad == loadingInterstitialAd_.number)
-        loadedInterstitialAds_.push_back(std::exchange(loadingInterstitialAd_, {}));
+    std::optional<Ad> loaded = EndLoad(loadingInterstitialAd_, interstitialLoadDeadline_, ad);
+    if (!loaded) return Log("Admob Ads Manager: An interstitial loaded after its load was given up");
+    loadedInterstitialAds_.push_back(std::move(*loaded));
+    interstitialRetry_.failures = 0;
     Log(Format("Admob Ads Manager: Loaded interstitial. Cache size: {0}", loadedInterstitialAds_.size()));
 }
 
 void AdmobAdsManager::HandleInterstitialAdFailedToLoad(AdNumber ad, const std::string& message) {
     Log("Admob Ads Manager: Failed to load interstitial ad: " + message);
-    if (ad == loadingInterstitialAd_.number) loadingInterstitialAd_ = {};
-    RetryAfterFailure(interstitialRetryWaiting_, &AdmobAdsManager::TryAddInterstitialToCache);
+    if (!EndLoad(loadingInterstitialAd_, interstitialLoadDeadline_, ad)) return;
+    RetryAfterFailure(interstitialRetry_, Settings()->loadDelayAfterLoadingFailure,
+                      &AdmobAdsManager::TryAddInterstitialToCache);
 }
 
 IPromise<> AdmobAdsManager::ShowInterstitial(const std::string&) {
@@ -67,6 +70,10 @@ IPromise<> AdmobAdsManager::ShowInterstitial(const std::string&) {
     const auto show = Promise<>::Create();
     const Promise<> displaced = std::exchange(interstitialPromise_, show);
     shownInterstitialAd_ = ad.number;
+    SetDeadline(interstitialShowDeadline_, ad.number, kShowTimeoutSeconds, [this] {
+        std::exchange(interstitialPromise_, {}).Reject(Error("The interstitial never reported its end"));
+        TryAddInterstitialToCache();
+    });
     TryAddInterstitialToCache();
     if (displaced) displaced.Reject(Error("Another interstitial took its place"));
     return show;
@@ -74,7 +81,10 @@ IPromise<> AdmobAdsManager::ShowInterstitial(const std::string&) {
 
 void AdmobAdsManager::HandleInterstitialAdClosed(AdNumber ad) {
     App().Timer()->WaitForNextFrame().Done(Bind([this, ad] {
-        if (interstitialPromise_ && ad == shownInterstitialAd_) std::exchange(interstitialPromise_, {}).Resolve();
+        if (interstitialPromise_ && ad == shownInterstitialAd_) {
+            ClearDeadline(interstitialShowDeadline_);
+            std::exchange(interstitialPromise_, {}).Resolve();
+        }
         OnInterstitialWatched.Raise();
         TryAddInterstitialToCache();
     }));

@@ -26,10 +26,8 @@ void AdmobAdsManager::TryAddRewardedToCache() {
     const AdNumber ad = ++adsCreated_;
     Platform::AdCallbacks callbacks;
     callbacks.loaded = OnMainThread([this, ad] { HandleRewardedAdLoaded(ad); });
-    callbacks.failedToLoad = OnMainThread([this, ad](const std::string& message) {
-        HandleRewardedAdFailedToLoad(ad, message);
-        LoadingRewardedAd_OnAdFailedToLoad(message);
-    });
+    callbacks.failedToLoad =
+        OnMainThread([this, ad](const std::string& message) { HandleRewardedAdFailedToLoad(ad, message); });
     callbacks.opening = OnMainThread(&AdmobAdsManager::HandleRewardedAdOpening);
     callbacks.failedToShow = OnMainThread([this, ad](const std::string& message) {
         HandleRewardedAdFailedToShow(ad, message);
@@ -38,22 +36,29 @@ void AdmobAdsManager::TryAddRewardedToCache() {
     callbacks.earnedReward = OnMainThread([this, ad] { HandleUserEarnedReward(ad); });
     callbacks.closed = OnMainThread([this, ad] { HandleRewardedAdClosed(ad); });
 
-    loadingRewardedAd_ = {Platform::AdNetwork().CreateRewarded(GetConfig().rewardedAdUnitId, std::move(callbacks)), ad};
-    loadingRewardedAd_.handle->Load();
+    StartLoad(loadingRewardedAd_, rewardedLoadDeadline_,
+              {Platform::AdNetwork().CreateRewarded(GetConfig().rewardedAdUnitId, std::move(callbacks)), ad},
+              rewardedRetry_, &AdmobAdsManager::TryAddRewardedToCache);
     OnRewardedAdRequested.Raise();
     Log(Format("Adding rewarded ad to the cache... Current ready ads amount: {0}", readyRewardedAds_.size()));
 }
 
 void AdmobAdsManager::HandleRewardedAdLoaded(AdNumber ad) {
-    if (ad == loadingRewardedAd_.number) readyRewardedAds_.push_back(std::exchange(loadingRewardedAd_, {}));
+    std::optional<Ad> loaded = EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad);
+    if (!loaded) return Log("Admob Ads Manager: A rewarded ad loaded after its load was given up");
+    readyRewardedAds_.push_back(std::move(*loaded));
+    rewardedRetry_.failures = 0;
     TryAddRewardedToCache();
     App().Timer()->WaitForMainThread().Done(Bind([this] { OnRewardedAdLoaded.Raise(); }));
 }
 
 void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::string& message) {
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
-    if (ad == loadingRewardedAd_.number) loadingRewardedAd_ = {};
-    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
+    // A load that was given up has had its retry already.
+    if (!EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad)) return;
+    RetryAfterFailure(rewardedRetry_, Settings()->loadDelayAfterLoadingFailure,
+                      &AdmobAdsManager::TryAddRewardedToCache);
+    LoadingRewardedAd_OnAdFailedToLoad(message);
 }
 
 void AdmobAdsManager::LoadingRewardedAd_OnAdFailedToLoad(const std::string& message) {
@@ -91,6 +96,10 @@ IPromise<Result> AdmobAdsManager::ShowRewarded(const std::string& placementId) {
         }
         App().Boot()->IgnoreNextPauseEvent();
         ad.handle->Show();
+        SetDeadline(rewardedShowDeadline_, ad.number, kShowTimeoutSeconds, [this] {
+            Log("Admob Ads Manager: The rewarded ad never reported its end");
+            EndRewardedShow(Result::Canceled);
+        });
         Log(Format("Admob Ads Manager: Showing rewarded from cache. Remaining ready ads amount: {0}",
                    readyRewardedAds_.size()));
     } catch (const std::exception& error) {
@@ -145,6 +154,7 @@ void AdmobAdsManager::TryResolveRewardedPromise(AdNumber ad, Result result) {
 void AdmobAdsManager::EndRewardedShow(Result result) {
     // Taken first: the caller's callback may start the next show.
     const Promise<Result> show = std::exchange(rewardedShowPromise_, {});
+    ClearDeadline(rewardedShowDeadline_);
     const std::string placementId = currentPlacementId_;
     const bool earned = rewardEarned_;
 

@@ -143,7 +143,7 @@ void AdNetwork::OnHostFrame() {
 }
 
 void AdNetwork::Tell(std::function<void()> callback) {
-    if (callback) callbacks_.push_back(std::move(callback));
+    if (callback && !faults.neverAnswers) callbacks_.push_back(std::move(callback));
 }
 
 void AdNetwork::Tell(const std::function<void(const std::string&)>& callback, std::string message) {

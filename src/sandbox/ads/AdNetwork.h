@@ -29,6 +29,9 @@ public:
         bool throwOnShow = false;
         double loadSeconds = 0.6;
         bool callbacksFromAnotherThread = false;
+        /// Nothing that happens meanwhile is reported, as a real network now and then loses a callback: a load ends
+        /// unheard, and an ad closes or fails to show without a word.
+        bool neverAnswers = false;
     };
 
     Faults faults;

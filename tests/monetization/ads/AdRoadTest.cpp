@@ -16,8 +16,12 @@
 namespace VantorFramework {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 using Testing::User;
 using Result = RewardedShowResult;
 
@@ -46,11 +50,25 @@ protected:
     }
 
     static constexpr const char* kRewardedUnit = "5224354917";
+    static constexpr const char* kInterstitialUnit = "1033173712";
+    static constexpr const char* kBannerUnit = "6300978111";
 
     static AdmobAdsManager::AdmobAdsManager& Adapter() { return Get<AdmobAdsManager::AdmobAdsManager>(); }
 
     static int Requests(const std::string& unit) {
         return std::ranges::count(Network().requestedUnits, "ca-app-pub-3940256099942544/" + unit);
+    }
+
+    /// The loads of rewarded ads, interstitials and banners that start in this time.
+    std::vector<int> LoadsIn(double seconds) {
+        const std::vector<int> before = LoadsOfEachKind();
+        Seconds(seconds);
+        std::vector<int> loads = LoadsOfEachKind();
+        for (std::size_t kind = 0; kind < loads.size(); ++kind) loads[kind] -= before[kind];
+        return loads;
+    }
+    static std::vector<int> LoadsOfEachKind() {
+        return {Requests(kRewardedUnit), Requests(kInterstitialUnit), Requests(kBannerUnit)};
     }
 
     std::vector<std::string> events;
@@ -63,7 +81,7 @@ TEST_P(AdRoadThreadTest, AWatchedAdPausesTheAppPaysAndIsReported) {
     Network().faults.callbacksFromAnotherThread = GetParam();
     Start();
     EXPECT_EQ(Requests(kRewardedUnit), 3);
-    EXPECT_EQ(Requests("1033173712"), 1);
+    EXPECT_EQ(Requests(kInterstitialUnit), 1);
 
     const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
     WaitForAd();
@@ -119,16 +137,32 @@ TEST_P(AdRoadThreadTest, TheWindowGivesUpWithoutFillAndLoadsGoOn) {
     EXPECT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 7));
 }
 
+TEST_F(AdRoadTest, AnUnfilledNetworkIsAskedLessOftenTheLongerItLasts) {
+    Network().faults.noFill = true;
+    Start();
+    Ads().SetBannerShown(true);
+    EXPECT_THAT(LoadsIn(60), Each(Ge(3)));
+    Seconds(240);
+    EXPECT_THAT(LoadsIn(60), Each(Le(1)));
+
+    Network().faults.noFill = false;
+    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 61));
+    // Once filled, a kind starts again from the first wait: the load that replaces an ad that cannot be shown is
+    // tried again 5 s after its failure, and then 10 s after the next.
+    Seconds(3);
+    Network().faults.noFill = true;
+    Network().ExpireLoadedAds();
+    EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
+    EXPECT_EQ(LoadsIn(20)[0], 2);
+}
+
 TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
     Network().faults.noFill = true;
     Start();
-    const auto loadsIn = [this](double seconds) {
-        const std::size_t before = Network().requestedUnits.size();
-        Seconds(seconds);
-        return Network().requestedUnits.size() - before;
-    };
-    const std::size_t alone = loadsIn(60);
-    EXPECT_GE(alone, 20u) << "both kinds are retried every few seconds";
+    Ads().SetBannerShown(true);
+    // Long enough for the retries to have slowed to one a minute.
+    Seconds(300);
+    EXPECT_THAT(LoadsIn(120), Each(AllOf(Ge(1), Le(2))));
 
     for (int show = 0; show < 3; ++show) {
         EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("shop")));
@@ -137,7 +171,7 @@ TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
         EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
     }
     Seconds(10);
-    EXPECT_LE(loadsIn(120), 2 * alone + 1);
+    EXPECT_THAT(LoadsIn(120), Each(Le(2)));
 }
 
 TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
@@ -155,6 +189,69 @@ TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
     const auto shown = Adapter().ShowRewarded("b");
     WatchAd();
     EXPECT_EQ(Await(shown), Result::Success);
+}
+
+/// What a load that was given up says at last, long after its time-out.
+enum class LateReport { Nothing, Fill, Failure };
+
+class AdLoadTimeoutTest : public AdRoadTest, public testing::WithParamInterface<LateReport> {};
+INSTANTIATE_TEST_SUITE_P(LateReports, AdLoadTimeoutTest,
+                         testing::Values(LateReport::Nothing, LateReport::Fill, LateReport::Failure));
+
+TEST_P(AdLoadTimeoutTest, ALoadThatNeverReportsIsGivenUpAndItsLateReportChangesNothing) {
+    Network().faults.loadSeconds = 90;
+    Start();
+    int loadedEvents = 0;
+    Ads().OnRewardedAdLoaded.Add([&] { ++loadedEvents; });
+    Seconds(50);
+    EXPECT_EQ(Requests(kRewardedUnit), 1);
+
+    // After a minute the slots are emptied, and the usual retry comes a few seconds later.
+    Network().faults.loadSeconds = 100;
+    Seconds(17);
+    EXPECT_EQ(Requests(kRewardedUnit), 2);
+    EXPECT_EQ(Requests(kInterstitialUnit), 2);
+
+    const LateReport late = GetParam();
+    Network().faults = {.noFill = late == LateReport::Failure, .neverAnswers = late == LateReport::Nothing};
+    Seconds(10);
+    Network().faults = {};
+    EXPECT_FALSE(Ads().IsRewardedReady());
+    EXPECT_FALSE(Ads().IsInterstitialReady());
+    EXPECT_EQ(Requests(kRewardedUnit), 2);
+    EXPECT_EQ(Requests(kInterstitialUnit), 2);
+    EXPECT_EQ(loadedEvents, 0);
+    EXPECT_THAT(events, IsEmpty());
+
+    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 80));
+    const auto shown = Ads().ShowRewarded("shop");
+    WatchAd();
+    EXPECT_EQ(Await(shown), Result::Success);
+}
+
+TEST_F(AdRoadTest, AShowThatNeverReportsItsEndGivesUpOnceTheAppIsInFrontAgain) {
+    Start();
+    const auto rewarded = Ads().ShowRewardedWithLoadingWindow("shop");
+    WaitForAd();
+    Network().faults.neverAnswers = true;
+    // The ad is up, and the app paused, for longer than the wait: that time does not count.
+    Seconds(100);
+    CloseAd();
+    Seconds(20);
+    EXPECT_TRUE(rewarded.IsPending());
+    EXPECT_FALSE(Await(rewarded, 15));
+    EXPECT_FALSE(User::SeesText(App().Local()->GetText("generic_error")));
+
+    const auto interstitial = Ads().ShowInterstitial("shop");
+    WatchAd();
+    EXPECT_EQ(AwaitError(interstitial, 40), "The interstitial never reported its end");
+
+    Network().faults = {};
+    const auto next = Ads().ShowRewardedWithLoadingWindow("shop");
+    WatchAd();
+    EXPECT_TRUE(Await(next));
+    EXPECT_THAT(events, ElementsAre("attempt shop", "started shop", "closed shop", "attempt shop", "started shop",
+                                    "closed shop", "success shop"));
 }
 
 TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
@@ -245,7 +342,7 @@ TEST_F(AdRoadTest, TheBannerIsRetriedAndStaysHiddenWhenItWasHiddenMeanwhile) {
     Ads().SetBannerShown(false);
     Network().faults.noFill = false;
     Seconds(4);
-    EXPECT_EQ(Requests("6300978111"), 2);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
     EXPECT_FALSE(User::SeesText("TEST AD"));
 
     Ads().SetBannerShown(true);
@@ -285,15 +382,14 @@ TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     Seconds(3);
     EXPECT_TRUE(Network().initialized);
-    EXPECT_THAT((std::vector{Requests("5224354917"), Requests("1033173712"), Requests("6300978111")}),
-                ElementsAre(3, 1, 1));
+    EXPECT_THAT(LoadsOfEachKind(), ElementsAre(3, 1, 1));
 
     // A consent given before holds nothing back.
     Restart();
     Tovarin::Init();
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     EXPECT_TRUE(Network().initialized);
-    EXPECT_EQ(Requests("5224354917"), 1);
+    EXPECT_EQ(Requests(kRewardedUnit), 1);
 }
 
 TEST_F(AdRoadTest, AnAdapterListedBeforeThePrivacyProviderWaitsForItsAnswer) {
@@ -364,7 +460,7 @@ TEST_F(AdRoadTest, TheMediatorSkipsABrokenLinkAndAsksTheFirstManagerThatIsReady)
 
     Ads().SetBannerShown(true);
     EXPECT_TRUE(first.BannerShown().Value());
-    EXPECT_EQ(Requests("6300978111"), 0);
+    EXPECT_EQ(Requests(kBannerUnit), 0);
 }
 
 TEST_F(AdRoadTest, AMediatorWithoutManagersHasNothingToShow) {
