@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,7 +27,8 @@ constexpr std::size_t kStretchShare = 4;
 /// Calm, the network away, no fills, and both.
 constexpr unsigned kWeathers = 4;
 constexpr std::array<const char*, kWeathers> kWeatherNames{"calm", "offline", "unfilled", "offline and unfilled"};
-/// The boot's first minute asks for much more than any other, so the first stretch begins after it.
+/// The boot's first minute asks for much more than any other, so the first stretch begins after it. The minutes of a
+/// relaunch are left out alike.
 constexpr std::size_t kBootMinutes = 1;
 
 /// How much more than the first stretch the last may ask for: the weather of faults differs between the two, so the
@@ -65,12 +67,13 @@ void Auditor::Watch(unsigned spells) {
     loadsRead_ = loads;
     now.pending = now.pending < 0 ? Pending() : std::min(now.pending, Pending());
     now.spells |= spells;
+    now.boot = now.boot || std::exchange(relaunched_, false);
 }
 
 Auditor::Stretches Auditor::Of(unsigned spells) const {
     std::vector<std::size_t> minutes;
     for (std::size_t minute = kBootMinutes; minute + 1 < minutes_.size(); ++minute) {
-        if (minutes_[minute].spells == spells) minutes.push_back(minute);
+        if (minutes_[minute].spells == spells && !minutes_[minute].boot) minutes.push_back(minute);
     }
     const std::size_t stretch = std::min(minutes.size() / 2, std::max(kLeastStretch, minutes.size() / kStretchShare));
     if (stretch < kLeastStretch) return {};

@@ -20,8 +20,12 @@ public:
 
     /// Call it once after every frame, with the long spells of faults that are on (none when there are no faults).
     void Watch(unsigned spells);
-    /// Call it when the app has been started again: the ad network keeps its record for one run only.
-    void Relaunched() { loadsRead_ = 0; }
+    /// Call it when the app has been started again: the ad network keeps its record for one run only, and the minute
+    /// of a boot is left out of the comparison.
+    void Relaunched() {
+        loadsRead_ = 0;
+        relaunched_ = true;
+    }
 
     /// Compares the session's last stretch with its first; call it before the faults are put right.
     void CheckGrowth() const;
@@ -43,6 +47,9 @@ private:
         std::int64_t pending = -1;
         /// Every long spell that was on in some frame of it.
         unsigned spells = 0;
+        /// Whether the app was started again in it. A boot logs in and reads everything afresh, and the saboteur's
+        /// relaunches come at random, so a stretch of a few minutes that holds one or two says nothing of growth.
+        bool boot = false;
     };
 
     /// Per minute, over a stretch of the session.
@@ -66,6 +73,7 @@ private:
     std::vector<Minute> minutes_;
     std::uint64_t callsRead_ = 0;
     std::size_t loadsRead_ = 0;
+    bool relaunched_ = false;
 };
 
 }  // namespace Playtest

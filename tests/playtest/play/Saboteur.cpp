@@ -87,7 +87,8 @@ void Saboteur::UpsetAds() {
         network.faults = {.noFill = random_() % 4 == 0,
                           .failToShow = random_() % 5 == 0,
                           .throwOnShow = random_() % 10 == 0,
-                          .loadSeconds = Between(0.1, 6)};
+                          .loadSeconds = Between(0.1, 6),
+                          .neverAnswers = random_() % 40 == 0};
     }
     if (Every(90)) network.ExpireLoadedAds();
     // Now and then the network has nothing to fill for minutes; what was drawn before holds again after a while.
