@@ -7,19 +7,24 @@ namespace {
 using FollowerTest = Testing::EngineTest;
 
 TEST_F(FollowerTest, KeepsItsOffsetFromTheTargetEveryFrame) {
-    SceneObject& leader = SceneObject::Create("Leader");
-    SceneObject& tail = SceneObject::Create("Tail");
+    // Both under parents that are moved and turned, so that only world positions add up.
+    SceneObject& left = SceneObject::Create("Left");
+    left.GetTransform().SetPosition({10, 0, 0});
+    left.GetTransform().SetLocalRotation(Quat(glm::radians(Vec3(0, 90, 0))));
+    SceneObject& right = SceneObject::Create("Right");
+    right.GetTransform().SetPosition({0, -4, 0});
+    SceneObject& leader = SceneObject::Create("Leader", &left.GetTransform());
+    SceneObject& tail = SceneObject::Create("Tail", &right.GetTransform());
     auto& follower = tail.AddComponent<Follower>();
     EXPECT_EQ(follower.offset, Vec3(0, 0, 0));
     follower.target = leader.GetTransform();
     follower.offset = {0, 2, -1};
 
-    leader.GetTransform().SetPosition({5, 0, 3});
-    Frames(1);
-    EXPECT_EQ(tail.GetTransform().Position(), Vec3(5, 2, 2));
-    leader.GetTransform().SetPosition({6, 1, 3});
-    Frames(1);
-    EXPECT_EQ(tail.GetTransform().Position(), Vec3(6, 3, 2));
+    for (const Vec3& place : {Vec3(5, 0, 3), Vec3(6, 1, 3)}) {
+        leader.GetTransform().SetPosition(place);
+        Frames(1);
+        EXPECT_LT(glm::distance(tail.GetTransform().Position(), place + follower.offset), 1e-4f);
+    }
 }
 
 TEST_F(FollowerTest, StaysPutWithoutATargetOrOnceTheTargetIsGone) {

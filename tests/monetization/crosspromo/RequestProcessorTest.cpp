@@ -39,13 +39,18 @@ TEST_F(RequestProcessorTest, FormsRequestsFromTheLatestBaseAddress) {
         seen.headers,
         (NamedValues{{"A", "b"}, {"Content-Type", "application/json; charset=utf-8"}, {"Accept", "application/json"}}));
 
-    Finish(AsyncMultiPartRequest({}, {"POST", "s", {{"shot", "bytes", "a.png"}}}));
-    EXPECT_EQ(seen.url, "https://sandbox.invalid/echo/s");
-    const std::string_view type = seen.Header("Content-Type");
-    EXPECT_EQ(seen.body,
-              fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"shot\"; filename=\"a.png\"\r\n\r\n"
-                          "bytes\r\n--{0}--\r\n",
-                          type.substr(type.find('=') + 1)));
+    // Names go as they are, but for what would end their quotes or their line.
+    Finish(AsyncMultiPartRequest(
+        {}, {"PATCH", "s", {{"shot [1]", "bytes", "my \"a\".png"}, {"a\r\nb", "c"}}, {{"A", "b"}}}));
+    EXPECT_EQ(seen.method + " " + seen.url, "PATCH https://sandbox.invalid/echo/s");
+    const std::string type(seen.Header("Content-Type"));
+    ASSERT_THAT(type, testing::StartsWith("multipart/form-data; boundary="));
+    EXPECT_EQ(seen.headers, (NamedValues{{"A", "b"}, {"Content-Type", type}, {"Accept", "multipart/form-data"}}));
+    EXPECT_EQ(
+        seen.body,
+        fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"shot [1]\"; filename=\"my %22a%22.png\"\r\n\r\n"
+                    "bytes\r\n--{0}\r\nContent-Disposition: form-data; name=\"a%0D%0Ab\"\r\n\r\nc\r\n--{0}--\r\n",
+                    type.substr(type.find('=') + 1)));
 }
 
 TEST_F(RequestProcessorTest, ARequestEndsWhenCancelledStoppedOrTimedOut) {

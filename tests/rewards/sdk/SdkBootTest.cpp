@@ -136,6 +136,12 @@ TEST_F(SdkBootTest, TheTrackerOpensOnlyOnceTheModulesAreReady) {
     EXPECT_FALSE(shown());
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 
+    // Nor for a player without the partner app, until the rewards are of use to them.
+    Phone().settings.installedPackages.clear();
+    Tovarin::OpenInterface();
+    AwaitWindows();
+    EXPECT_FALSE(shown());
+    Tovarin::IncrementAchievement("level_achievement", 1);
     Tovarin::OpenInterface();
     AwaitWindows();
     EXPECT_TRUE(shown());

@@ -5,7 +5,6 @@
 #include "base/crypto/Cipher.h"
 #include "base/crypto/Encodings.h"
 #include "base/errors/Error.h"
-#include "base/text/Url.h"
 #include "engine/net/Http.h"
 #include "engine/runtime/RunState.h"
 #include "monetization/crosspromo/async/Completion.h"
@@ -42,11 +41,26 @@ std::string FormingRequestUri(const std::string& suffix, const std::vector<std::
            FormingQueryString(query);
 }
 
+/// A name inside the quotes of a part's header. Only what would end the quotes or the line is escaped, as browsers do:
+/// a receiver decodes nothing else.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    for (const char c : text) {
+        switch (c) {
+            case '"': quoted += "%22"; break;
+            case '\r': quoted += "%0D"; break;
+            case '\n': quoted += "%0A"; break;
+            default: quoted += c;
+        }
+    }
+    return quoted;
+}
+
 std::string FormBody(const std::vector<FormPart>& parts, const std::string& boundary) {
     std::string body;
     for (const FormPart& part : parts) {
-        body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"", boundary, UrlEncode(part.name));
-        if (!part.fileName.empty()) body += fmt::format("; filename=\"{}\"", UrlEncode(part.fileName));
+        body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"", boundary, Quoted(part.name));
+        if (!part.fileName.empty()) body += fmt::format("; filename=\"{}\"", Quoted(part.fileName));
         body += fmt::format("\r\n\r\n{}\r\n", part.content);
     }
     return body + fmt::format("--{}--\r\n", boundary);
