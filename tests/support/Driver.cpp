@@ -6,7 +6,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "game/finish/FinishDonePart.h"
 
 namespace Testing {
 namespace {
@@ -67,8 +69,15 @@ Vec2 Driver::FreeSpot() {
     return Screen::Size() * Vec2(0.5f, 0.5f);
 }
 
-void Driver::Act() {
+void Driver::Watch() {
     if (view_.Refresh()) road_.reset();
+    // The level builds its road in its first frame.
+    if (view_ && !road_ && Scenes::Find<FinishDonePart>()) road_.emplace(view_);
+    if (road_) road_->Watch();
+}
+
+void Driver::Act() {
+    Watch();
     if (!view_ || view_.level->IsLose() || view_.finish->IsFinish()) {
         if (Input::PointerHeld()) Input::Send(Input::PointerRelease{Input::PointerPosition()});
         return;
@@ -77,7 +86,7 @@ void Driver::Act() {
     if (view_.finish->IsFinishing()) {
         TapForceBar();
     } else if (!Input::PointerHeld()) {
-        Input::Send(Input::PointerPress{FreeSpot()});
+        if (view_.level->IsLevelStart() || KnowsTheRoad()) Input::Send(Input::PointerPress{FreeSpot()});
     } else if (view_.level->IsLevelStart()) {
         Drag();
     } else {
@@ -94,9 +103,7 @@ void Driver::TapForceBar() {
 }
 
 void Driver::Drag() {
-    if (!road_) road_.emplace(view_);
-    road_->Watch();
-    if (frame_ % kFramesPerDecision == 0) line_ = ChooseLine();
+    if (road_ && frame_ % kFramesPerDecision == 0) line_ = ChooseLine();
 
     const PlayerMoveController& runner = *view_.runner;
     const float widths = (line_ - runner.currentRoadMove) / runner.moveSpeed * runner.screenSizeMove;

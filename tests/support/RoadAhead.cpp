@@ -1,6 +1,7 @@
 #include "support/RoadAhead.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Nothing on the road is longer than this.
 constexpr float kLongestThing = 6;
+/// In seconds: sightings further apart than this leave the moments between them unseen. A frame is a sixtieth.
+constexpr double kSightingGap = 0.05;
 
 /// Seconds for which it is taken to last longer, at both ends: fingers and contacts lag behind the picture.
 float CautionFor(Encounter::Kind kind) {
@@ -60,14 +63,31 @@ RoadAhead::RoadAhead(const LevelView& view)
 }
 
 void RoadAhead::Watch() {
-    for (Thing* thing : moving_) thing->sightings.push_back({Time::Now(), CenterOf(*thing->collider).z});
+    for (Thing* thing : moving_) {
+        // Game time stands still while the app is paused, and so does everything that moves.
+        if (!thing->sightings.empty() && thing->sightings.back().time >= Time::Now()) continue;
+        thing->sightings.push_back({Time::Now(), CenterOf(*thing->collider).z});
+    }
+}
+
+bool RoadAhead::KnowsTheRoad() const {
+    return std::ranges::all_of(moving_, [](const Thing* thing) {
+        return !thing->sightings.empty() &&
+               thing->sightings.back().time - thing->sightings.front().time >= thing->period;
+    });
 }
 
 float RoadAhead::Thing::ZIn(float seconds) const {
-    double time = Time::Now() + seconds;
-    while (period > 0 && time > Time::Now()) time -= period;
-    const auto seen = std::ranges::lower_bound(sightings, time, {}, &Sighting::time);
-    return seen == sightings.end() ? CenterOf(*collider).z : seen->z;
+    if (period <= 0) return CenterOf(*collider).z;
+    const double now = Time::Now();
+    // The swing repeats, so a moment to come looks like the same moment of a swing seen before, the latest one best.
+    double time = now + seconds - period * std::ceil(seconds / period);
+    for (; !sightings.empty() && time >= sightings.front().time - kSightingGap; time -= period) {
+        const auto seen = std::ranges::lower_bound(sightings, time, {}, &Sighting::time);
+        if (seen != sightings.end() && seen->time - time <= kSightingGap) return seen->z;
+    }
+    // Not seen at that moment of any swing: it is taken to stay where it is.
+    return CenterOf(*collider).z;
 }
 
 Encounter::Kind RoadAhead::KindOf(const Thing& thing) const {
