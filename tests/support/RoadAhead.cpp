@@ -18,9 +18,10 @@ constexpr float kLongestThing = 6;
 /// In seconds: sightings further apart than this leave the moments between them unseen. A frame is a sixtieth.
 constexpr double kSightingGap = 0.05;
 
-/// Seconds for which it is taken to last longer, at both ends: fingers and contacts lag behind the picture.
+/// Seconds for which it is taken to last longer, at both ends: contacts lag behind the picture by a frame or so. Any
+/// longer, and at top speed it sees no way between the rows of a part.
 float CautionFor(Encounter::Kind kind) {
-    return kind == Encounter::Kind::Obstacle || kind == Encounter::Kind::WrongBlock ? 0.06f : 0;
+    return kind == Encounter::Kind::Obstacle || kind == Encounter::Kind::WrongBlock ? 0.03f : 0;
 }
 
 Vec3 CenterOf(const Collider& collider) {
