@@ -117,6 +117,6 @@ TEST_P(PassableRoadTest, EveryPartCanBeRunThriceInARowWithoutAMistake) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, PassableRoadTest, testing::Values(0, 15));
+INSTANTIATE_TEST_SUITE_P(Speeds, PassableRoadTest, testing::Values(0, 15, 120));
 
 }  // namespace
