@@ -15,8 +15,15 @@ public:
     bool triesToLose = false;
     int tapsPerSecond = 6;
 
-    /// Sends the actions for the next frame. On the start screen that is the press which starts the level.
+    /// Sends the actions for the next frame. On the start screen that is the press which starts the level. It watches
+    /// the road first.
     void Act();
+    /// Keeps an eye on the road of the level that is loaded, so that it knows how things move by the time it runs
+    /// there. Call it after every frame, whatever is on the screen.
+    void Watch();
+
+    /// Whether it has watched the road long enough to start: it knows how everything on it moves.
+    bool KnowsTheRoad() const { return road_ && road_->KnowsTheRoad(); }
 
     /// A place on the screen where no button is, to start the level and to drag.
     static Vec2 FreeSpot();

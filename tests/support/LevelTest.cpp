@@ -16,7 +16,8 @@ void LevelTest::Open(int levelNumber, const std::function<void()>& adjust) {
     Frames();
 
     AwaitSdk();
-    const auto isReady = [] { return User::CanTap(Find("SettingsButton")); };
+    // The driver watches the road from its start, as a player does who looks before the first tap.
+    const auto isReady = [&] { return driver.Watch(), User::CanTap(Find("SettingsButton")); };
     if (!RunUntil(isReady)) throw Error("The start screen stays covered");
 }
 

@@ -1,6 +1,7 @@
 #include "support/RoadAhead.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
@@ -14,10 +15,13 @@ namespace {
 
 /// Nothing on the road is longer than this.
 constexpr float kLongestThing = 6;
+/// In seconds: sightings further apart than this leave the moments between them unseen. A frame is a sixtieth.
+constexpr double kSightingGap = 0.05;
 
-/// Seconds for which it is taken to last longer, at both ends: fingers and contacts lag behind the picture.
+/// Seconds for which it is taken to last longer, at both ends: contacts lag behind the picture by a frame or so. Any
+/// longer, and at top speed it sees no way between the rows of a part.
 float CautionFor(Encounter::Kind kind) {
-    return kind == Encounter::Kind::Obstacle || kind == Encounter::Kind::WrongBlock ? 0.06f : 0;
+    return kind == Encounter::Kind::Obstacle || kind == Encounter::Kind::WrongBlock ? 0.03f : 0;
 }
 
 Vec3 CenterOf(const Collider& collider) {
@@ -60,14 +64,31 @@ RoadAhead::RoadAhead(const LevelView& view)
 }
 
 void RoadAhead::Watch() {
-    for (Thing* thing : moving_) thing->sightings.push_back({Time::Now(), CenterOf(*thing->collider).z});
+    for (Thing* thing : moving_) {
+        // Game time stands still while the app is paused, and so does everything that moves.
+        if (!thing->sightings.empty() && thing->sightings.back().time >= Time::Now()) continue;
+        thing->sightings.push_back({Time::Now(), CenterOf(*thing->collider).z});
+    }
+}
+
+bool RoadAhead::KnowsTheRoad() const {
+    return std::ranges::all_of(moving_, [](const Thing* thing) {
+        return !thing->sightings.empty() &&
+               thing->sightings.back().time - thing->sightings.front().time >= thing->period;
+    });
 }
 
 float RoadAhead::Thing::ZIn(float seconds) const {
-    double time = Time::Now() + seconds;
-    while (period > 0 && time > Time::Now()) time -= period;
-    const auto seen = std::ranges::lower_bound(sightings, time, {}, &Sighting::time);
-    return seen == sightings.end() ? CenterOf(*collider).z : seen->z;
+    if (period <= 0) return CenterOf(*collider).z;
+    const double now = Time::Now();
+    // The swing repeats, so a moment to come looks like the same moment of a swing seen before, the latest one best.
+    double time = now + seconds - period * std::ceil(seconds / period);
+    for (; !sightings.empty() && time >= sightings.front().time - kSightingGap; time -= period) {
+        const auto seen = std::ranges::lower_bound(sightings, time, {}, &Sighting::time);
+        if (seen != sightings.end() && seen->time - time <= kSightingGap) return seen->z;
+    }
+    // Not seen at that moment of any swing: it is taken to stay where it is.
+    return CenterOf(*collider).z;
 }
 
 Encounter::Kind RoadAhead::KindOf(const Thing& thing) const {

@@ -28,8 +28,12 @@ public:
     /// For a level whose road stands.
     explicit RoadAhead(const LevelView& view);
 
-    /// Call it every frame.
+    /// Call it every frame from the level's load, whatever is on the screen: a moving obstacle is foreseen only once a
+    /// whole swing of it has been seen. A second call in the same frame changes nothing.
     void Watch();
+
+    /// Whether it has watched every moving obstacle for a whole swing, and so knows where each will be.
+    bool KnowsTheRoad() const;
 
     std::vector<Encounter> Within(float seconds, float metresPerSecond) const;
 

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "game/finish/FinishDonePart.h"
 #include "game/finish/FinishPart.h"
+#include "game/road/MovebleDeadBlock.h"
 #include "game/road/RoadPartColors.h"
 #include "game/road/SwitchColorPart.h"
 #include "support/LevelTest.h"
@@ -117,6 +119,24 @@ TEST_P(PassableRoadTest, EveryPartCanBeRunThriceInARowWithoutAMistake) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, PassableRoadTest, testing::Values(0, 15));
+INSTANTIATE_TEST_SUITE_P(Speeds, PassableRoadTest, testing::Values(0, 15, 120));
+
+/// The road as the tests' driver takes it.
+using DrivenRoadTest = Testing::LevelTest;
+
+TEST_F(DrivenRoadTest, SetsOffOnlyOnceItHasSeenEverySawSwing) {
+    const auto sawOf = [](const LevelAccess& part) {
+        return part.RoadPart->GetComponentInChildren<MovebleDeadBlock>(Inactive::Include);
+    };
+    double loaded = 0;
+    float swing = 0;
+    Open(9, [&] {
+        loaded = Time::Now();
+        std::erase_if(road->roadParts, [&](const LevelAccess& part) { return !sawOf(part); });
+        swing = 2 * sawOf(road->roadParts.front())->moveTime;
+    });
+    ASSERT_TRUE(DriveUntil([&] { return level->IsLevelStart(); }));
+    EXPECT_GE(Time::Now() - loaded, swing);
+}
 
 }  // namespace

@@ -81,6 +81,8 @@ void Player::OnStartScreen(const Sight& sight) {
             if (Tap(sight, kUpgrades[(first + i) % kUpgrades.size()])) return;
         }
     }
+    // It looks at the road before it sets off, until it knows how everything there moves.
+    if (!driver_.KnowsTheRoad()) return;
     Input::Send(Input::PointerPress{Testing::Driver::FreeSpot()});
     rest_ = kFramesBetweenTaps;
 }

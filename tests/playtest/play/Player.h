@@ -19,6 +19,8 @@ public:
 
     /// Sends the actions for the next frame.
     void Act(const Sight& sight);
+    /// Call it after every frame, whatever is on the screen: it keeps an eye on the road from the level's load on.
+    void Watch() { driver_.Watch(); }
 
 private:
     /// What it means to do in one load of the level.

@@ -56,6 +56,7 @@ void Playthrough::WatchFrame() {
     run_.Frames();
     CheckLog();
     sight_.Look();
+    player_.Watch();
     if (photographer_) photographer_->Watch(sight_);
     referee_.Check(sight_);
     if (auditor_) auditor_->Watch(saboteur_ ? saboteur_->Spells() : 0);
