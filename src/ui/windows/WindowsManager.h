@@ -65,6 +65,10 @@ private:
     };
 
     enum class TopBarMove { None, In, Out };
+    /// Where a back step for a window still finds it when its turn comes, or it does nothing: at the top of the
+    /// stack (the back key, which leaves a pop-up alone that it may not close), or as the top-most full-screen entry,
+    /// with the pop-ups above it leaving too.
+    enum class BackFrom { Top, TopLevel };
 
     IPromise<> GetInitPromise() override;
     void InitTopBar();
@@ -81,6 +85,8 @@ private:
     void ShowFullScreen(Window& window);
     void ShowSingle(Window& window);
     void StepBack();
+    void StepBackFrom(Window& window, BackFrom from);
+    bool IsTopFullScreen(const Window& window) const;
     void ShowCurrentStack();
     /// The stack's entries from the top down to its first full-screen one, or all of them. Good until the next call.
     WindowList& TopLevel();

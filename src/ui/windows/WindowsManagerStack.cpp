@@ -25,19 +25,33 @@ void WindowsManager::Show(Window* window) {
 
 void WindowsManager::Hide(Window& window) {
     if (!window.isFullScreen) return HidePopUp(window);
-    const auto top =
-        std::ranges::find_if(windowStack_, [](const Ref<IWindow>& entry) { return entry->IsFullScreen(); });
-    if (window.IsShown() && top != windowStack_.end() && top->Get() == &window) HideTopFullScreenWindow();
+    if (IsTopFullScreen(window)) StepBackFrom(window, BackFrom::TopLevel);
 }
 
 void WindowsManager::OnBackClick(Window& window) {
-    if (window.isFullScreen) return HideTopFullScreenWindow();
+    if (window.isFullScreen) return StepBackFrom(window, BackFrom::TopLevel);
     HidePopUp(window);
     ProcessActionQueue();
 }
 
 void WindowsManager::HideTopFullScreenWindow() {
     Request([this] { StepBack(); });
+}
+
+void WindowsManager::StepBackFrom(Window& window, BackFrom from) {
+    // An earlier step may have closed the window by the time this one's turn comes; going on would close the window
+    // below it, which the player never asked to leave and which may have no way back.
+    Request([this, &window, from] {
+        const bool stillThere = from == BackFrom::Top ? !windowStack_.empty() && windowStack_.front().Get() == &window
+                                                      : IsTopFullScreen(window);
+        if (stillThere) StepBack();
+    });
+}
+
+bool WindowsManager::IsTopFullScreen(const Window& window) const {
+    const auto top =
+        std::ranges::find_if(windowStack_, [](const Ref<IWindow>& entry) { return entry->IsFullScreen(); });
+    return window.IsShown() && top != windowStack_.end() && top->Get() == &window;
 }
 
 void WindowsManager::HideAll() {
@@ -63,7 +77,7 @@ void WindowsManager::OnFrame() {
     if (Input::KeyWentDown(Key::Escape) && !windowStack_.empty()) {
         Window& top = AsWindow(windowStack_.front());
         if (top.CanBeClosed() && top.isFullScreen) {
-            HideTopFullScreenWindow();
+            StepBackFrom(top, BackFrom::Top);
         } else if (top.CanBeClosed()) {
             windowStack_.pop_front();
             HideSingle(top);
@@ -97,7 +111,11 @@ void WindowsManager::HidePopUp(Window& window) {
 }
 
 void WindowsManager::HideSingle(Window& window) {
-    actionQueue_.push_back([this, &window] { Hide(Only(window)); });
+    // A hide asked for before the back key (its okay button, say) may have run first: hiding the window again would
+    // run its hide hooks twice.
+    actionQueue_.push_back([this, &window] {
+        if (window.IsShown()) Hide(Only(window));
+    });
 }
 
 void WindowsManager::ShowFullScreen(Window& window) {

@@ -94,6 +94,25 @@ TEST_F(PopUpsTest, AMessageAskedForWhileAnotherIsUpWaitsForItWithItsOwnOkay) {
     EXPECT_THAT(Stack(), IsEmpty());
 }
 
+TEST_F(PopUpsTest, BackOverAMessageThatIsLeavingAlreadySkipsNoneOfThoseWaiting) {
+    for (const std::string_view leave : {"Okay", "Cancel"}) {
+        SCOPED_TRACE(leave);
+        Say("First").OnOkay([] {});
+        Say("Second");
+        Say("Third");
+        Frames(2);
+        ASSERT_TRUE(Manager().IsShowingAnimation());
+        TapCaption(leave);
+        user.PressBack();
+        ExpectSaying("Second", false);
+        Choose("Okay");
+        ExpectSaying("Third", false);
+        Choose("Okay");
+        EXPECT_FALSE(The<PopUpWindow>().IsShown());
+        EXPECT_THAT(Stack(), IsEmpty());
+    }
+}
+
 TEST_F(PopUpsTest, AToastStaysItsFullTimeWhatATimerOfAnEarlierShowSays) {
     The<PopUpMessage>().showDuration = 2;
     Manager().Show<PopUpMessage, std::string>("First");

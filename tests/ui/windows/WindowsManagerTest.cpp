@@ -29,6 +29,7 @@ public:
 };
 
 // clang-format off
+struct Main final : Page { DESCRIBE(Main, (Window)) };
 struct Home final : Page { DESCRIBE(Home, (Window)) };
 struct Shop final : Page { DESCRIBE(Shop, (Window)) };
 struct Note final : Page { DESCRIBE(Note, (Window)) };
@@ -42,6 +43,10 @@ struct Broken final : Page {
 class WindowsManagerTest : public UiTest {
 protected:
     WindowsManagerTest() {
+        Content::AddWindowTemplate<Main>([](Main& main) {
+            main.isFullScreen = true;
+            Style::AddModal(main, "Main", {.closable = false});
+        });
         Content::AddWindowTemplate<Home>([](Home& home) {
             home.isFullScreen = true;
             home.closeButton = Style::AddModal(home, "Home").close;
@@ -111,6 +116,53 @@ TEST_F(WindowsManagerTest, TheBackKeyTakesOneClosableWindowAtATime) {
     GoBack();
     EXPECT_THAT(Stack(), IsEmpty());
     EXPECT_FALSE(Manager().GetTopWindow());
+}
+
+TEST_F(WindowsManagerTest, GoingBackTwiceWhileAWindowOpensClosesItOnceAndKeepsTheWindowBelow) {
+    Boot();
+    // The close button keeps its place while the window fades in, so that both taps land on it.
+    Manager().animationScaleCurve = Curve::Constant(1);
+    const struct {
+        std::string way;
+        std::function<void()> back;
+    } ways[] = {
+        {"back key", [&] { user.PressBack(); }},
+        {"close button", [&] { user.Tap(The<Shop>().closeButton); }},
+        {"its own code",
+         [&] {
+             The<Shop>().Hide();
+             Frames();
+         }},
+    };
+    for (Page* below : {static_cast<Page*>(&The<Main>()), static_cast<Page*>(&The<Home>())}) {
+        for (const auto& [way, back] : ways) {
+            const std::string name = below->Owner().Name();
+            SCOPED_TRACE(way + " over " + name);
+            Manager().Show(below);
+            Settle();
+            The<Shop>().hooks.clear();
+            Manager().Show<Shop>();
+            Frames(2);
+            back();
+            back();
+            EXPECT_THAT(The<Shop>().hooks, ElementsAre("showing")) << "both while it opens";
+            Settle();
+            EXPECT_THAT(Stack(), ElementsAre(name));
+            EXPECT_TRUE(User::SeesText(name));
+            EXPECT_THAT(The<Shop>().hooks, ElementsAre("showing", "shown", "hiding", "hidden"));
+            Manager().HideAll();
+            Settle();
+        }
+    }
+
+    // A note that came up before the press's turn is not the window it was pressed on, and has no close button.
+    Manager().Show<Main>();
+    Settle();
+    Manager().Show<Shop>();
+    Manager().Show<Note>();
+    user.PressBack();
+    Settle();
+    EXPECT_THAT(Stack(), ElementsAre("Main", "Shop", "Note"));
 }
 
 TEST_F(WindowsManagerTest, ADoubleTapOnTheCloseButtonGoesBackOnlyOnce) {
