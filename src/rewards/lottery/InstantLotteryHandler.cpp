@@ -91,21 +91,32 @@ void InstantLotteryHandler::UpdateLottery(const InstantLotteryState& state) {
 
 IPromise<LotteryResult> InstantLotteryHandler::Enroll(const std::string& id) {
     const auto enrolled = Promise<LotteryResult>::Create();
+    Enroll(id, kRetries, enrolled);
+    return enrolled;
+}
+
+void InstantLotteryHandler::Enroll(const std::string& id, int retriesLeft, const Promise<LotteryResult>& enrolled) {
     scripts_->ExecuteCloudScript<EnrollInstantLotteryResponse>("EnrollInstantLottery", id, true)
-        .Always(Bind([this, id, enrolled](const CloudScriptResult<EnrollInstantLotteryResponse>& result) {
+        .Always(Bind([this, id, retriesLeft, enrolled](const CloudScriptResult<EnrollInstantLotteryResponse>& result) {
             using enum CloudScriptResponseCode;
-            if (result.Ok() || result.code == NoInternet || result.code == NotLoggedIn) {
-                attempts_ = 0;
-                enrolled.Resolve(result.Ok() ? Apply(id, result.reply)
-                                             : LotteryResult{LotteryResultType::ConnectionError});
-            } else if (attempts_ < kRetries) {
-                ++attempts_;
-                Enroll(id).Done([enrolled](const LotteryResult& retried) { enrolled.Resolve(retried); });
+            if (result.Ok()) return enrolled.Resolve(Apply(id, result.reply));
+            if (result.code == NotLoggedIn) return enrolled.Resolve({LotteryResultType::ConnectionError});
+            // The server may have drawn and paid: sending it again would be another spin. What it did is read back
+            // instead, so that the failure reported comes with the balance and attempts as they now stand.
+            if (result.MayHaveRun()) {
+                const LotteryResultType failure =
+                    result.code == NoInternet ? LotteryResultType::ConnectionError : LotteryResultType::UnknownError;
+                Resync().Always([enrolled, failure] { enrolled.Resolve({failure}); });
+            } else if (retriesLeft > 0) {
+                Enroll(id, retriesLeft - 1, enrolled);
             } else {
                 enrolled.Resolve({LotteryResultType::UnknownError});
             }
         }));
-    return enrolled;
+}
+
+IPromise<> InstantLotteryHandler::Resync() {
+    return Promise<>::All({wallet_->Refresh(), FetchLotteries().Then()});
 }
 
 LotteryResult InstantLotteryHandler::Apply(const std::string& id, const EnrollInstantLotteryResponse& reply) {

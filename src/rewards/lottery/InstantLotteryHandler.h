@@ -67,18 +67,21 @@ public:
     /// Whether the lottery's condition is still to be met, and how far it has come.
     Lock IsLocked(const std::string& id) const;
 
-    /// Never rejects. A reply that makes no sense is tried again, at most twice in a row over all enrolments.
+    /// Never rejects. A call that the server refused to run is sent again, at most twice. One that it may have run is
+    /// not, since each run is a spin: the balance and the lotteries are read again before the failure is reported.
     IPromise<LotteryResult> Enroll(const std::string& id);
 
 private:
     struct InstantLotteryData;
     struct EnrollInstantLotteryResponse;
 
+    void Enroll(const std::string& id, int retriesLeft, const Promise<LotteryResult>& enrolled);
+    /// Never rejects.
+    IPromise<> Resync();
     void UpdateLottery(const InstantLotteryState& state);
     LotteryResult Apply(const std::string& id, const EnrollInstantLotteryResponse& reply);
 
     std::vector<InstantLotteryState> instantLotteriesBuffer_;
-    int attempts_ = 0;
 };
 
 }  // namespace TovarinSDK::Lottery

@@ -24,6 +24,12 @@ IPromise<SlotMachineHandler::SlotMachineResult> SlotMachineHandler::Spin(int bet
     const auto spun = Promise<SlotMachineResult>::Create();
     scripts_->ExecuteCloudScript<SlotMachineResponse>("RollSlotMachine", Bet{betAmount}, true)
         .Always(Bind([this, spun](const CloudScriptResult<SlotMachineResponse>& result) {
+            // A spin whose reply was lost may have taken the bet and paid: the failure comes with the balance read
+            // again.
+            if (result.MayHaveRun()) {
+                wallet_->Refresh().Always([spun] { spun.Resolve({}); });
+                return;
+            }
             if (!result.Ok() || result.reply.code != Response::kSuccess) return spun.Resolve({});
             wallet_->TakeBalance(result.reply.wallet);
             spun.Resolve({true, result.reply.multiplier, result.reply.reward});

@@ -26,6 +26,12 @@ bool Ledger::Has(const std::string& reason) const {
         .has_value();
 }
 
+int Ledger::PaidFor(const std::string& reason) const {
+    const auto sum = database_.QueryFirst("SELECT coalesce(sum(amount), 0) FROM ledger WHERE player = ? AND reason = ?",
+                                          {player_, reason});
+    return Base::SaturatingCast<int>(sum->Int(0));
+}
+
 int Ledger::Pay(std::int64_t amount, const std::string& reason) {
     const int paid = std::clamp(Base::SaturatingCast<int>(amount), 0, std::numeric_limits<int>::max() - Balance());
     Append(paid, reason);

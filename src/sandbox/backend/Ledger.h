@@ -25,6 +25,8 @@ public:
     int Balance() const;
     std::vector<LedgerEntry> Entries() const;
     bool Has(const std::string& reason) const;
+    /// The sum of the entries with this reason.
+    int PaidFor(const std::string& reason) const;
 
     /// Returns what was paid, which is less than `amount` only when the balance cannot hold more.
     int Pay(std::int64_t amount, const std::string& reason);

@@ -50,4 +50,10 @@ Fault Fault::ScriptError(std::string error) {
     return {false, Envelope::ScriptError("", std::move(error), "The script failed")};
 }
 
+Fault Fault::AfterServing() const {
+    Fault served = *this;
+    served.reachesServer = true;
+    return served;
+}
+
 }  // namespace Sandbox

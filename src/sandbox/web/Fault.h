@@ -23,7 +23,7 @@ struct Fault {
 
     static Fault Delay(double seconds);
 
-    /// The server never sees a request with one of the rest.
+    /// The server never sees a request with one of the rest, unless it is made `AfterServing`.
     static Fault Reply(int status, std::string body);
     static Fault Refusal(ApiError code);
     /// HTTP 503.
@@ -37,6 +37,10 @@ struct Fault {
     /// A cloud function that returned this JSON; with an empty text, nothing.
     static Fault FunctionResult(std::string json);
     static Fault ScriptError(std::string error = "JavascriptException");
+
+    /// The same reply, given in place of the one that the server made after it served the request: what it did stands,
+    /// and the app never learns it.
+    Fault AfterServing() const;
 };
 
 }  // namespace Sandbox

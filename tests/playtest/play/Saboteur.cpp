@@ -77,7 +77,11 @@ Fault Saboteur::FaultForRequest() {
         case 5: return Fault::ScriptError();
         case 6: return Fault::Garbage();
         case 7: return Fault::WrongTypes();
-        default: return Fault::FunctionResult(kOddResults[random_() % kOddResults.size()]);
+        default: {
+            // Half of them after the function has run, as when a function's reply goes wrong on the way back.
+            const Fault odd = Fault::FunctionResult(kOddResults[random_() % kOddResults.size()]);
+            return random_() % 2 ? odd.AfterServing() : odd;
+        }
     }
 }
 

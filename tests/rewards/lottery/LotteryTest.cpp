@@ -60,7 +60,7 @@ TEST_F(Lotteries, AttemptsPayUntilTheCooldownWhichRunsOnTheServersClock) {
     EXPECT_EQ(Enroll(), Success);
 }
 
-TEST_F(Lotteries, OnlySenselessRepliesAreRetriedAndTheRetriesAreSharedUntilOneGetsThrough) {
+TEST_F(Lotteries, OnlyCallsThatTheServerRefusedToRunAreSentAgainAtMostTwiceAnEnrolment) {
     Start();
     const struct {
         Fault fault;
@@ -68,9 +68,13 @@ TEST_F(Lotteries, OnlySenselessRepliesAreRetriedAndTheRetriesAreSharedUntilOneGe
         int calls;
         LotteryResultType result;
     } steps[] = {
-        {Fault::ScriptError(), 2, 3, Success},      {Fault::FunctionResult(""), 3, 3, UnknownError},
-        {Fault::ScriptError(), 1, 1, UnknownError}, {Fault::RequestLost(), 1, 1, ConnectionError},
-        {Fault::ScriptError(), 1, 2, Success},
+        {Fault::ScriptError(), 2, 3, Success},
+        {Fault::ScriptError("CloudScriptNotFound"), 3, 3, UnknownError},
+        // The failure before used up its own retries, not this one's.
+        {Fault::Refusal(Sandbox::ApiError::InvalidParams), 1, 2, Success},
+        {Fault::FunctionResult(""), 1, 1, UnknownError},
+        {Fault::FunctionResult("7"), 1, 1, UnknownError},
+        {Fault::RequestLost(), 1, 1, ConnectionError},
     };
     for (const auto& step : steps) {
         const int before = Traffic().Count(kEnroll);
@@ -79,6 +83,35 @@ TEST_F(Lotteries, OnlySenselessRepliesAreRetriedAndTheRetriesAreSharedUntilOneGe
         EXPECT_EQ(Traffic().Count(kEnroll) - before, step.calls);
     }
     log.TakeErrors();
+}
+
+TEST_F(Lotteries, ASpinThatTheServerRanIsPaidOnceWhateverItsReplyAndShowsInTheBalanceAndAttempts) {
+    web.Backend().SetTitleData("LotteryConfig", R"({"instantLotteries":[{"id":"fortune_wheel","maximumAttempts":9,
+        "possibleRewards":[{"amount":10,"chance":100}]}]})");
+    Start();
+    const struct {
+        Fault fault;
+        LotteryResultType result;
+    } replies[] = {
+        {Fault::FunctionResult("").AfterServing(), UnknownError},
+        {Fault::FunctionResult("7").AfterServing(), UnknownError},
+        {Fault::ReplyLost(), ConnectionError},
+        {Fault(), Success},
+    };
+    int spins = 0;
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(++spins);
+        Traffic().Inject(kEnroll, reply.fault, 1);
+        EXPECT_EQ(Enroll(), reply.result);
+        EXPECT_EQ(Traffic().Count(kEnroll), spins);
+        EXPECT_EQ(
+            std::ranges::count(web.Backend().LedgerOf(web.Player()), Sandbox::LedgerEntry{10, "lottery:fortune_wheel"}),
+            spins);
+        EXPECT_EQ(web.Balance(), 10 * spins);
+        EXPECT_EQ(Shown(), 10 * spins);
+        EXPECT_EQ(Lottery::Instant().GetLotteryAttemptsLeft(kWheel), 9 - spins);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("found 7")));
 }
 
 TEST_F(Lotteries, AConditionUnlocksThroughOtherLotteries) {
@@ -113,6 +146,15 @@ TEST_F(Lotteries, TheSlotMachineTakesOnlyBetsThatTheBalanceCovers) {
     EXPECT_TRUE(result.success);
     EXPECT_EQ(Shown(), result.reward);
     EXPECT_EQ(web.Balance(), result.reward);
+
+    // No slot pays the bet back as it was, so a spin that the server made shows in the balance.
+    web.Backend().Grant(web.Player(), 20);
+    Await(Get<IWalletManager>().Refresh());
+    const int before = Shown();
+    Traffic().Inject("RollSlotMachine", Fault::ReplyLost(), 1);
+    EXPECT_FALSE(Await(Lottery::SlotMachine().Spin(20)).success);
+    EXPECT_NE(web.Balance(), before);
+    EXPECT_EQ(Shown(), web.Balance());
 }
 
 TEST_F(Lotteries, TicketsWaitForTheDrawAndAreClaimedOnce) {

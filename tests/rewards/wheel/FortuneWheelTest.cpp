@@ -173,20 +173,29 @@ TEST_F(FortuneWheelTest, AnAdLeftEarlyBuysNoSpin) {
     EXPECT_EQ(Traffic().Count(kEnroll), 0);
 }
 
-TEST_F(FortuneWheelTest, AFailedEnrolmentClosesItWithAMessageAndTheNextShowStartsAfresh) {
+TEST_F(FortuneWheelTest, AFailedEnrolmentClosesItWithAMessageAndTheNextShowHasTheServersBalanceAndAttempts) {
     Open();
-    Traffic().Inject(kEnroll, Fault::RequestLost(), 1);
-    BeginSpin();
-    Seconds(2);
-    EXPECT_FALSE(Wheel().IsShown());
-    EXPECT_TRUE(User::SeesText("Something went wrong"));
-    user.PressBack();
-    AwaitWindows();
+    int paid = 0;
+    for (const auto& [fault, reachesServer] : {std::pair(Fault::RequestLost(), false), {Fault::ReplyLost(), true}}) {
+        SCOPED_TRACE(reachesServer);
+        Traffic().Inject(kEnroll, fault, 1);
+        BeginSpin();
+        Seconds(2);
+        EXPECT_FALSE(Wheel().IsShown());
+        EXPECT_TRUE(User::SeesText("Something went wrong"));
+        user.PressBack();
+        AwaitWindows();
 
-    TapNamed("WheelButton");
-    EXPECT_TRUE(User::CanTap(Wheel().closeButton));
+        paid += reachesServer;
+        EXPECT_EQ(web.Balance() > 0, paid > 0);
+        TapNamed("WheelButton");
+        EXPECT_TRUE(User::CanTap(Wheel().closeButton));
+        EXPECT_EQ(Wheel().kovitsText->GetText(), std::to_string(web.Balance()));
+        EXPECT_EQ(Wheel().limitText->GetText(), fmt::format("{}/3", paid));
+    }
     Spin();
-    EXPECT_GT(web.Balance(), 0);
+    EXPECT_EQ(Wheel().kovitsText->GetText(), std::to_string(web.Balance()));
+    EXPECT_EQ(Wheel().limitText->GetText(), "2/3");
 }
 
 TEST_F(FortuneWheelTest, ItWaitsForTheLotteryService) {

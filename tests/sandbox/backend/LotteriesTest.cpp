@@ -108,5 +108,33 @@ TEST_F(BackendLotteriesTest, ADrawWaitsForItsClaimIsTheSameForAllAndPaysOnce) {
     EXPECT_EQ(web.Balance(), 110);
 }
 
+TEST_F(BackendLotteriesTest, AClaimReportsWhatTheLedgerPaid) {
+    KeepSessions(web.Backend());
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int prize;
+        int balance;
+        int paid;
+    } claims[] = {{100, 0, 100}, {100, kMost - 30, 30}, {-5, 20, 0}};
+    int device = 0;
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.prize);
+        // One number out of one: every ticket wins.
+        web.Backend().SetTitleData("LotteryConfig", fmt::format(R"({{"dailyLottery":{{"numbersToPickAmount":1,
+            "totalNumbersAmount":1,"rewardsPerGuessedNumber":[{{"numbersGuessed":1,"reward":{}}}]}}}})",
+                                                                claim.prize));
+        const WirePlayer claimer(web.Services(), fmt::format("device {}", ++device));
+        web.Backend().Grant(claimer.id, claim.balance);
+        claimer.Run("RegisterDailyLottery", R"({"numbers":[1]})");
+        const auto drawTime = ValueAt<std::int64_t>(claimer.Run("GetDailyLotteryData"), "nextRaffleTimestamp");
+        clock->Advance(static_cast<double>(drawTime - Now() + 1));
+
+        const std::string reply = claimer.Run("ClaimDailyLotteryReward");
+        EXPECT_EQ(ValueAt(reply, "totalReward"), claim.paid);
+        EXPECT_EQ(ValueAt(reply, "wallet/rubyCredits"), claim.balance + claim.paid);
+        EXPECT_EQ(ValueAt(claimer.Run("ClaimDailyLotteryReward"), "totalReward"), claim.paid);
+    }
+}
+
 }  // namespace
 }  // namespace Sandbox

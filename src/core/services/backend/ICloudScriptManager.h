@@ -44,6 +44,13 @@ struct CloudScriptResult {
     CloudScriptResponseCode code = CloudScriptResponseCode::EmptyResponse;
 
     bool Ok() const { return code == CloudScriptResponseCode::OK; }
+
+    /// Whether the function may have run, and changed what it changes, though its reply was lost, empty or unreadable.
+    /// A call that can be told apart from its repeat only by running is then not to be sent again.
+    bool MayHaveRun() const {
+        using enum CloudScriptResponseCode;
+        return code == NoInternet || code == EmptyResponse || code == InvalidJson;
+    }
 };
 
 /// Runs the backend's cloud functions for the logged-in player.

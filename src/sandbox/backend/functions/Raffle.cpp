@@ -68,6 +68,10 @@ struct ClaimReply : WalletVerdict {
     DESCRIBE(ClaimReply, (WalletVerdict), data, totalReward, ticketResults, raffle)
 };
 
+std::string ReasonOf(const Outcome& outcome) {
+    return fmt::format("raffle:{}", outcome.id);
+}
+
 RaffleRule RuleOf(const Call& call) {
     RaffleRule rule = LotteryRules::Of(call).dailyLottery;
     if (rule.cooldownHours < 1 || rule.numbersToPickAmount < 1 || rule.numbersToPickAmount > rule.totalNumbersAmount) {
@@ -138,7 +142,7 @@ ClaimReply ClaimReward(const Call& call) {
     if (data.rewardIsReady) {
         const RaffleRule rule = RuleOf(call);
         const Outcome& outcome = data.raffleHistory.emplace_back(OutcomeOf(call, rule, data));
-        LedgerOf(call).Pay(outcome.TotalReward(), fmt::format("raffle:{}", outcome.id));
+        LedgerOf(call).Pay(outcome.TotalReward(), ReasonOf(outcome));
         data.tickets.clear();
         while (std::ssize(data.raffleHistory) > std::max(rule.historySize, 1))
             data.raffleHistory.erase(data.raffleHistory.begin());
@@ -147,7 +151,9 @@ ClaimReply ClaimReward(const Call& call) {
         throw Refusal(Refusal::kNotAllowed, "There is no reward to claim");
     }
     const Outcome& last = data.raffleHistory.back();
-    return {SuccessWithWallet(call), GetRaffleData(call), last.TotalReward(), last.ticketResults, last.raffle};
+    // What the ledger took, which is less than the tickets' total when that is negative or the balance is near full.
+    const int paid = LedgerOf(call).PaidFor(ReasonOf(last));
+    return {SuccessWithWallet(call), GetRaffleData(call), paid, last.ticketResults, last.raffle};
 }
 
 }  // namespace
