@@ -44,6 +44,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    CanvasElement::OnDisable();
     RunState<CanvasSystem>().Remove(*this);
 }
 

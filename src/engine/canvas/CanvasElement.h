@@ -35,12 +35,21 @@ public:
     /// Whether the pointer stops inside its rectangle.
     virtual bool CatchesPointer() const { return false; }
 
-    /// The first picture that shows it since it was last enabled. A subclass that overrides `OnEnable` calls this one.
+    /// The first picture that shows it since it was last enabled, unless it was disabled and enabled again with no
+    /// picture drawn between, as a list does that fills its rows afresh: to the player it never went away.
     std::int64_t ShownFrom() const { return shownFrom_; }
+    /// Counts it as shown anew from the next picture on, for a change in what it shows that a press made earlier must
+    /// not act on.
+    void ShowAnew();
+
+    /// A subclass that overrides these calls them.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::int64_t shownFrom_ = 0;
+    /// The pictures shown when it was last disabled; none while it has never been enabled.
+    std::optional<std::int64_t> hiddenAfter_;
 
     DESCRIBE(CanvasElement, (Component))
 };

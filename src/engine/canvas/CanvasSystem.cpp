@@ -4,10 +4,13 @@
 
 #include "engine/canvas/drawing/CanvasDrawing.h"
 #include "engine/canvas/layout/LayoutPass.h"
+#include "engine/input/InputSystem.h"
 
 namespace Engine {
 
 CanvasSystem::CanvasSystem() {
+    // Made first, the input counts each picture before this notes what it shows.
+    RunState<InputSystem>();
     ConnectCanvasDrawing();
 }
 
@@ -27,6 +30,11 @@ void CanvasSystem::OnLayout() {
         RectTransform& rect = canvas->GetRectTransform();
         if (rect.NeedsLayout() && canvas->IsRoot()) LayoutPass::Run(rect);
     }
+}
+
+void CanvasSystem::OnDraw() {
+    const auto& input = RunState<InputSystem>();
+    shown_.Record(input.PicturesShown(), [&](std::int64_t picture) { return input.Awaits(picture); });
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/PointerRouter.h"
+#include "engine/canvas/pointer/ShownTargets.h"
 #include "engine/runtime/RunState.h"
 
 namespace Engine {
@@ -22,6 +23,9 @@ public:
     /// The roots that are not in the world, from back to front. Good until the next call.
     std::span<Canvas* const> ScreenRoots();
 
+    /// What stopped the pointer in the pictures that waiting actions were made against.
+    const ShownTargets& Shown() const { return shown_; }
+
     /// Lays out first what changed since the last frame, such as a scene that loaded at its end: the frame's hooks find
     /// it in place, and what a press may not reach yet (see `RaycastCanvases`) covers no more than it will when shown.
     void OnPointer() override {
@@ -29,11 +33,13 @@ public:
         pointer_.Route();
     }
     void OnLayout() override;
+    void OnDraw() override;
 
 private:
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> screenRoots_;
     PointerRouter pointer_;
+    ShownTargets shown_;
 };
 
 }  // namespace Engine

@@ -34,6 +34,10 @@ std::int64_t PointerPressPicture() {
     return Now().pressPicture;
 }
 
+std::int64_t PointerPicture() {
+    return Now().pointerPicture;
+}
+
 bool PointerWentDown() {
     return Now().wentDown;
 }

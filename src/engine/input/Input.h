@@ -57,6 +57,9 @@ Vec2 PointerPressPosition();
 /// The picture that was on show when the latest press was made: what the player aimed it at. A press sent before a
 /// frame's drawing counts against the picture of the frame before, and one that waits for a later frame keeps its own.
 std::int64_t PointerPressPicture();
+/// The picture that was on show when the pointer's latest move, press, release or wheel turn of this frame or an
+/// earlier one was made.
+std::int64_t PointerPicture();
 bool PointerWentDown();
 bool PointerWentUp();
 /// False in the frame of the release.

@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void InputSystem::OnInput() {
@@ -8,6 +10,7 @@ void InputSystem::OnInput() {
     frame_ = {.position = frame_.position,
               .pressPosition = frame_.pressPosition,
               .pressPicture = frame_.pressPicture,
+              .pointerPicture = frame_.pointerPicture,
               .held = frame_.held};
     for (; !queue_.empty(); queue_.pop_front()) {
         const auto& [action, picture] = queue_.front();
@@ -16,8 +19,15 @@ void InputSystem::OnInput() {
             std::holds_alternative<Input::PointerPress>(action) || std::holds_alternative<Input::PointerMove>(action);
         if (frame_.wentUp && movesPointer) break;
         sentAgainst_ = picture;
+        if (!std::holds_alternative<Input::KeyPress>(action) && !std::holds_alternative<Input::TextEntry>(action)) {
+            frame_.pointerPicture = picture;
+        }
         std::visit([this](const auto& known) { Apply(known); }, action);
     }
+}
+
+bool InputSystem::Awaits(std::int64_t picture) const {
+    return std::ranges::find(queue_, picture, &Sent::picture) != queue_.end();
 }
 
 void InputSystem::Apply(const Input::PointerMove& move) {

@@ -13,6 +13,8 @@ struct InputFrame {
     Vec2 position;
     Vec2 pressPosition;
     std::int64_t pressPicture = 0;
+    /// That of the latest action that moved the pointer, pressed, let go or turned the wheel.
+    std::int64_t pointerPicture = 0;
     bool wentDown = false;
     bool wentUp = false;
     bool held = false;
@@ -26,6 +28,8 @@ class InputSystem final : public Subsystem {
 public:
     const InputFrame& Current() const { return frame_; }
     std::int64_t PicturesShown() const { return pictures_; }
+    /// Whether an action still waiting was made against that picture.
+    bool Awaits(std::int64_t picture) const;
     void Send(Input::Action action) { queue_.push_back({std::move(action), pictures_}); }
 
     /// `poll` runs first in every frame, so that what it sends counts in that frame.

@@ -10,7 +10,8 @@
 namespace Utils {
 
 bool IsPointerOverUIObject() {
-    return RaycastCanvases(Input::PointerPosition()) != nullptr;
+    // Counting what the picture that the pointer was aimed at showed there: a window that has closed since was there.
+    return CanvasesCatch(Input::PointerPosition(), Input::PointerPicture());
 }
 
 void SetStateGameObjects(const std::vector<Ref<SceneObject>>& objects, bool state) {

@@ -10,8 +10,9 @@ namespace {
 
 constexpr float kFlyCoinSeconds = 2;
 
-/// What an upgrade's button says it costs.
+/// What an upgrade's button says it costs. Every price is shown through here.
 struct PriceTag {
+    Button& button;
     Text& text;
     RawImage& adIcon;
     RawImage& secondIcon;
@@ -21,6 +22,9 @@ struct PriceTag {
     void ShowFree() const { Show("Free", true); }
 
     void Show(std::string words, bool forAd) const {
+        // A press aimed at the button while it asked for something else buys nothing, such as the second tap of a
+        // double tap that lands after the first has raised the price.
+        if (words != text.GetText() || forAd != adIcon.Owner().ActiveSelf()) button.ShowAnew();
         text.SetText(std::move(words));
         adIcon.Owner().SetActive(forAd);
         secondIcon.Owner().SetActive(forAd);
@@ -29,15 +33,18 @@ struct PriceTag {
 };
 
 PriceTag KickTag(const LevelUIController& ui) {
-    return {*ui.kickUpgradePriceText, *ui.kickUpgradeAdsIcon, *ui.kickUpgradeRobloxIcon, *ui.kickUpgradeCoinIcon};
+    return {*ui.kickUpgradeButton, *ui.kickUpgradePriceText, *ui.kickUpgradeAdsIcon, *ui.kickUpgradeRobloxIcon,
+            *ui.kickUpgradeCoinIcon};
 }
 
 PriceTag ScoreTag(const LevelUIController& ui) {
-    return {*ui.scoreUpgradePriceText, *ui.scoreUpgradeAdsIcon, *ui.scoreUpgradeRobloxIcon, *ui.scoreUpgradeCoinIcon};
+    return {*ui.scoreUpgradeButton, *ui.scoreUpgradePriceText, *ui.scoreUpgradeAdsIcon, *ui.scoreUpgradeRobloxIcon,
+            *ui.scoreUpgradeCoinIcon};
 }
 
 PriceTag SpeedTag(const LevelUIController& ui) {
-    return {*ui.speedUpgradePriceText, *ui.speedUpgradeAdsIcon, *ui.speedUpgradeRobloxIcon, *ui.speedUpgradeCoinIcon};
+    return {*ui.speedUpgradeButton, *ui.speedUpgradePriceText, *ui.speedUpgradeAdsIcon, *ui.speedUpgradeRobloxIcon,
+            *ui.speedUpgradeCoinIcon};
 }
 
 void Disable(Button& button, const LevelUIController::Objects& tips) {

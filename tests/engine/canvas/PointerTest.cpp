@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "CanvasTest.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
@@ -97,6 +99,61 @@ TEST_F(PointerTest, APressMadeBeforeAScreenWasShownDoesNotPressIt) {
     }
 }
 
+TEST_F(PointerTest, APressGoesToNothingThatAWindowClosedSinceWasCovering) {
+    // A double tap on a window's Close, over a button that handles the press itself as well as the click.
+    Button& below = AddButton(root, "below");
+    Recorder& heard = below.Owner().AddComponent<Recorder>();
+    const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> closings{
+        {"deactivated", [](Canvas& window) { window.Owner().SetActive(false); }},
+        {"its canvas switched off", [](Canvas& window) { window.SetEnabled(false); }},
+        {"destroyed", [](Canvas& window) { Destroy(window.Owner()); }}};
+    for (const auto& [closing, closeWindow] : closings) {
+        Canvas& window = Canvas::Create("Window");
+        const Ref<Canvas> kept = window;
+        AddButton(window.GetTransform(), "close").onClick.Add([&window, &closeWindow] { closeWindow(window); });
+        Frames();
+        for (int tap = 0; tap < 2; ++tap) {
+            Input::Send(Input::PointerPress{User::CenterOf(below)});
+            Input::Send(Input::PointerRelease{User::CenterOf(below)});
+        }
+        Frames(4);
+        EXPECT_EQ(clicks, "close") << "a window " << closing;
+        // The pointer may leave it, having been on it at the end of the last round.
+        EXPECT_THAT(heard.Take(), ::testing::AnyOf("", "exit ")) << "a window " << closing;
+
+        user.Tap(below);
+        EXPECT_EQ(std::exchange(clicks, {}), "closebelow") << "once it has been seen";
+        EXPECT_EQ(heard.Take(), "down up click ");
+        if (kept) Destroy(kept->Owner());
+    }
+}
+
+TEST_F(PointerTest, WhatWasHiddenAndShownAgainIsNewOnlyIfAPictureWasDrawnBetween) {
+    Canvas& windowCanvas = Canvas::Create("Window");
+    Button& button = AddButton(windowCanvas.GetTransform(), "b");
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> switches{
+        {"its object", [&](bool on) { button.Owner().SetActive(on); }},
+        // A kept window is shown again so, and all on it comes up with it.
+        {"its window's canvas", [&](bool on) { windowCanvas.SetEnabled(on); }}};
+    for (const auto& [what, show] : switches) {
+        for (const bool drawnWhileHidden : {false, true}) {
+            Frames();
+            const Vec2 empty{500, 900};
+            // A tap aside first, so that the one on the button waits for the frame after.
+            for (const Vec2 spot : {empty, User::CenterOf(button)}) {
+                Input::Send(Input::PointerPress{spot});
+                Input::Send(Input::PointerRelease{spot});
+            }
+            show(false);
+            if (drawnWhileHidden) Frames();
+            show(true);
+            Frames(2);
+            EXPECT_EQ(std::exchange(clicks, {}), drawnWhileHidden ? "" : "b")
+                << what << (drawnWhileHidden ? " hidden for a picture" : " hidden and shown within a frame");
+        }
+    }
+}
+
 TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
     auto& front = Canvas::Create("Front");
     front.sortingOrder = 1;
@@ -109,6 +166,7 @@ TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
 
     const auto tapWith = [&](auto& setting, auto value) {
         const auto before = std::exchange(setting, value);
+        Frames();
         user.Tap(later);
         setting = before;
         return std::exchange(clicks, {});
@@ -121,10 +179,12 @@ TEST_F(PointerTest, TheFrontMostThingThatIsShownTakesTheTap) {
 
     for (const float scale : {0.0f, NAN}) {
         top.GetTransform().SetLocalScale(Vec3(scale));
+        Frames();
         EXPECT_TRUE(User::CanTap(later));
     }
     top.GetTransform().SetLocalScale(Vec3(1));
     nested.SetEnabled(false);
+    Frames();
     EXPECT_FALSE(User::Sees(top));
     EXPECT_TRUE(User::CanTap(later));
     EXPECT_EQ(RaycastCanvases({400, 400}), nullptr);

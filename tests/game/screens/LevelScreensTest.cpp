@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/canvas/Canvas.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/save/SaveController.h"
@@ -86,6 +89,31 @@ TEST_F(LevelScreensTest, TheWinScreensButtonsIgnoreTapsUntilTheyShow) {
     EXPECT_FALSE(User::CanTap(Find("MoneyX2")));
     Seconds(1);
     EXPECT_TRUE(Refresh());
+}
+
+TEST_F(LevelScreensTest, TapsMadeOnTheWinScreenPressNothingOnTheNextLevelsScreens) {
+    SaveController::SetMoney(1000);
+    OpenWithParts(0);
+    const Engine::Vec2 kick = User::CenterOf(*ui->kickUpgradeButton);
+    ASSERT_TRUE(DriveUntil([&] { return ShowsWin(); }));
+    Seconds(3);
+
+    // A tap on Continue and a thumb that goes on drumming, some of it on where the next level's shop will be: what
+    // waits behind the curtain comes in once the next level is up.
+    const Engine::Vec2 taps[] = {User::CenterOf(Find("Continue")), kick, Testing::Driver::FreeSpot()};
+    for (int tap = 0; tap < 300; ++tap) {
+        const Engine::Vec2 spot = taps[std::min(tap, 1 + tap % 2)];
+        Engine::Input::Send(Engine::Input::PointerPress{spot});
+        Engine::Input::Send(Engine::Input::PointerRelease{spot});
+    }
+    Frames(300);
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(ui->currentLevelText->GetText(), "2");
+    EXPECT_EQ(SaveController::GetKickLevel(), 0);
+    EXPECT_FALSE(level->IsLevelStart());
+
+    user.Tap(ui->kickUpgradeButton);
+    EXPECT_EQ(SaveController::GetKickLevel(), 1);
 }
 
 }  // namespace

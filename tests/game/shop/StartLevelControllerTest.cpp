@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "game/save/SaveController.h"
@@ -41,6 +42,23 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndATooDearOneCannotBeMade) {
     user.Tap(ui->kickUpgradeButton);
     EXPECT_EQ(SaveController::GetKickLevel(), 0);
     EXPECT_FALSE(level->IsLevelStart());
+}
+
+TEST_F(ShopTest, ATapMadeWhileAButtonAskedAnotherPriceBuysNothing) {
+    OpenWithMoney(1000);
+    ASSERT_EQ(ui->kickUpgradePriceText->GetText(), "50");
+    // A double tap, both halves aimed at the same picture: the second comes once the first has raised the price.
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::Send(Input::PointerPress{Testing::User::CenterOf(ui->kickUpgradeButton)});
+        Input::Send(Input::PointerRelease{Testing::User::CenterOf(ui->kickUpgradeButton)});
+    }
+    Frames(4);
+    EXPECT_EQ(SaveController::GetKickLevel(), 1);
+    EXPECT_EQ(SaveController::GetMoney(), 950);
+
+    user.Tap(ui->kickUpgradeButton);
+    EXPECT_EQ(SaveController::GetKickLevel(), 2) << "a tap on the price shown buys";
+    EXPECT_EQ(SaveController::GetMoney(), 850);
 }
 
 TEST_F(ShopTest, HintsNeedMoreThanThePriceWhileButtonsNeedOnlyThePrice) {

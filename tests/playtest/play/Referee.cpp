@@ -1,5 +1,6 @@
 #include "playtest/play/Referee.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "game/shop/StartLevelController.h"
 #include "sandbox/phone/AnalyticsSink.h"
 
 namespace Playtest {
@@ -74,15 +76,35 @@ void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool 
 }
 
 void Referee::CountPurchases() {
+    const std::array before = upgrades_;
+    for (std::size_t i = 0; i < upgrades_.size(); ++i) upgrades_[i] = Preferences::GetInt(kUpgradeKeys[i]);
+    if (before == upgrades_) return;
+
+    // The price each purchase should have cost, worked out from the shop's settings and the levels held before it.
+    const auto* shop = Scenes::Find<StartLevelController>();
+    if (!shop) throw Error("an upgrade was bought with no shop in the scene");
+    const std::array<Price, 3> prices{
+        Price{shop->defaultKickPrice, shop->kickStepUpgradePrice, 1},
+        {shop->defaultScorePrice, shop->scoreStepUpgradePrice, std::max(shop->scoreUpgradesAtOnce, 1)},
+        {shop->defaultSpeedPrice, shop->speedStepUpgradePrice, 1}};
     int bought = 0;
+    std::int64_t due = 0;
     for (std::size_t i = 0; i < upgrades_.size(); ++i) {
-        const int upgrade = Preferences::GetInt(kUpgradeKeys[i]);
-        if (std::exchange(upgrades_[i], upgrade) != upgrade) ++bought;
+        const Price& price = prices[i];
+        if (upgrades_[i] < before[i] || (upgrades_[i] - before[i]) % price.levels != 0) {
+            throw Error(fmt::format("the saved {} went from {} to {}", kUpgradeKeys[i], before[i], upgrades_[i]));
+        }
+        for (int level = before[i]; level < upgrades_[i]; level += price.levels, ++bought) {
+            due += price.first + std::int64_t{level} * price.step / price.levels;
+        }
     }
-    if (bought == 0) return;
-    // What the shop took, not what a label said: the price shown and the price paid are the shop's to keep in step.
+    // With the levels before it, the shop offers its upgrades for an ad instead once in so many.
+    const std::int64_t count = std::int64_t{before[0]} + before[1] + before[2] + 1;
+    const bool mayBeFree = bought == 1 && count % std::max(shop->upgradesInRowAds, 1) == 0;
     const int paid = money_ - Preferences::GetInt("money");
-    if (paid < 0) throw Error(fmt::format("a purchase brought in {} money", -paid));
+    if (paid != due && !(paid == 0 && mayBeFree)) {
+        throw Error(fmt::format("{} upgrades cost {} money, and the shop's prices come to {}", bought, paid, due));
+    }
     tally_.purchases += bought;
     tally_.spent += paid;
     money_ -= paid;

@@ -11,8 +11,8 @@
 namespace Playtest {
 
 /// Watches a playtest frame by frame. It keeps its own account of the money, from the winnings that the screens showed
-/// and what the shop took, prints a line for each level, and throws `Error` when the saved state disagrees or the
-/// player gets nowhere.
+/// and the prices of the upgrades bought, which it works out itself, prints a line for each level, and throws `Error`
+/// when the saved state disagrees or the player gets nowhere.
 class Referee {
 public:
     /// Call it once after every frame.
@@ -42,6 +42,13 @@ private:
         float multiplier = 0;
         int won = 0;
         bool doubled = false;
+    };
+
+    /// How an upgrade is priced: `first`, and `step` more for every `levels` levels held; a purchase buys `levels`.
+    struct Price {
+        int first;
+        int step;
+        int levels;
     };
 
     /// What was last seen of the level that is loaded.

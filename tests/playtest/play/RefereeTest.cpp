@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "base/errors/Error.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/save/SaveController.h"
@@ -44,7 +45,7 @@ protected:
     Engine::Vec2 upgrade;
 };
 
-TEST_F(RefereeTest, APurchaseIsChargedAtWhatTheShopTookWhateverItsLabelSaid) {
+TEST_F(RefereeTest, APurchaseIsChargedAtThePriceThatTheShopsSettingsGiveWhateverItsLabelSaid) {
     Win(60);
     user.Tap(Find("Continue"));
     const auto priceShown = [&] { return sight.View().ui->kickUpgradePriceText->GetText(); };
@@ -59,6 +60,18 @@ TEST_F(RefereeTest, APurchaseIsChargedAtWhatTheShopTookWhateverItsLabelSaid) {
     Frames();
     ASSERT_EQ(SaveController::GetMoney(), money - 30) << "the tap bought the upgrade";
     EXPECT_NO_THROW(Watch());
+}
+
+TEST_F(RefereeTest, AShopThatTakesMoreThanItsPriceFailsTheRun) {
+    Win(60);
+    user.Tap(Find("Continue"));
+    ASSERT_TRUE(WatchUntil([&] { return sight.Loads() == 2 && User::CanTap(*sight.View().ui->kickUpgradeButton); }));
+    const int money = SaveController::GetMoney();
+    sight.View().ui->kickUpgradeButton->onClick.Add([] { SaveController::SetMoney(SaveController::GetMoney() - 7); });
+
+    user.Tap(upgrade);
+    ASSERT_EQ(SaveController::GetMoney(), money - 57) << "the tap bought the upgrade";
+    EXPECT_THROW(Watch(), Error);
 }
 
 }  // namespace

@@ -236,6 +236,7 @@ TEST_F(PopUpsTest, OnlyWebLinksOfTheConsentTextAreOpened) {
     for (const char* body : {"<link=\"https://sandbox.invalid/privacy\">Policy</link>",
                              "<link=\"file:///etc/passwd\">Policy</link>", "Policy"}) {
         link.GetText().SetText(body);
+        Frames();
         user.Tap(link);
     }
     EXPECT_THAT(clicked, ElementsAre("https://sandbox.invalid/privacy", "file:///etc/passwd"));

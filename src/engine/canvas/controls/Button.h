@@ -24,7 +24,10 @@ public:
     void OnPointerUp(const PointerEvent&) override { held_ = false; }
     void OnPointerExit(const PointerEvent&) override { held_ = false; }
     void OnPointerClick(const PointerEvent&) override;
-    void OnDisable() override { held_ = false; }
+    void OnDisable() override {
+        Control::OnDisable();
+        held_ = false;
+    }
 
 private:
     bool held_ = false;

@@ -35,7 +35,10 @@ public:
 
     void OnStart() override { Show(); }
     void OnFrame() override;
-    void OnDisable() override { focused_ = false; }
+    void OnDisable() override {
+        Control::OnDisable();
+        focused_ = false;
+    }
     void OnPointerDown(const PointerEvent& event) override;
     void Draw(Brush& brush) override;
 

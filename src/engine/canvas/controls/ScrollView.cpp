@@ -68,6 +68,7 @@ void ScrollView::OnFrame() {
 }
 
 void ScrollView::OnDisable() {
+    Control::OnDisable();
     dragging_ = false;
     speed_ = 0;
 }

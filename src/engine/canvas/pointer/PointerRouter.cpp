@@ -45,14 +45,13 @@ void PointerRouter::Route() {
     if (std::exchange(event_.position, Input::PointerPosition()) != Input::PointerPosition()) Move();
     if (Input::PointerWentUp()) Release();
     if (Input::WheelDelta() != Vec2()) {
-        Send(Nearest<IWheelHandler>(RaycastCanvases(event_.position)), &IWheelHandler::OnWheel, Input::WheelDelta());
+        Send(Nearest<IWheelHandler>(Hit()), &IWheelHandler::OnWheel, Input::WheelDelta());
     }
 }
 
 void PointerRouter::Press() {
     Cancel();
     event_.position = event_.pressPosition = Input::PointerPressPosition();
-    // A press belongs to what was on show when it was made, so it claims nothing that has come up since.
     SceneObject* hit = RaycastCanvases(event_.position, Input::PointerPressPicture());
     Hover(hit);
     pressed_ = Nearest<IPointerDownHandler, IPointerUpHandler>(hit);
@@ -62,7 +61,7 @@ void PointerRouter::Press() {
 }
 
 void PointerRouter::Move() {
-    Hover(RaycastCanvases(event_.position));
+    Hover(Hit());
     if (!draggable_) return;
     if (!dragging_) {
         if (glm::distance(event_.position, event_.pressPosition) < kTapTolerance * Screen::Size().y) return;
@@ -76,9 +75,13 @@ void PointerRouter::Move() {
 
 void PointerRouter::Release() {
     const Ref<SceneObject> clicked = clickable_;
-    const bool isClick = clicked && clicked == Nearest<IPointerClickHandler>(RaycastCanvases(event_.position));
+    const bool isClick = clicked && clicked == Nearest<IPointerClickHandler>(Hit());
     Cancel();
     if (isClick) Send(clicked, &IPointerClickHandler::OnPointerClick, event_);
+}
+
+SceneObject* PointerRouter::Hit() const {
+    return RaycastCanvases(event_.position, Input::PointerPicture());
 }
 
 void PointerRouter::Cancel() {

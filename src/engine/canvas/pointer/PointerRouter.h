@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Turns each frame's input into the events of PointerHandlers.h.
+/// Turns each frame's input into the events of PointerHandlers.h. Each event goes only to what the player saw where
+/// the pointer was, in the picture that the action behind it was made against (see `RaycastCanvases`).
 class PointerRouter {
 public:
     void Route();
@@ -17,6 +18,8 @@ private:
     /// Ends the press, and its drag, without a click.
     void Cancel();
     void Hover(SceneObject* hit);
+    /// What the pointer's latest action reaches where the pointer is.
+    SceneObject* Hit() const;
 
     PointerEvent event_;
     bool wasPaused_ = false;

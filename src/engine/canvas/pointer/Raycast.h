@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/math/Math.h"
 
@@ -11,10 +10,16 @@ class SceneObject;
 
 /// The front-most object of the user interface that stops the pointer at a point of the screen, or null. While the app
 /// is paused only the phone's own surface counts.
-///
-/// With `madeAgainst`, the picture that was on show when a press was made (`Input::PointerPressPicture`), an object
-/// that was not yet shown in it gives null: the press was aimed at what was there before, and whatever came since, be
-/// it a new scene, a window or a screen, has not been seen. It does not pass through to what lies below either.
-SceneObject* RaycastCanvases(Vec2 screenPoint, std::optional<std::int64_t> madeAgainst = {});
+SceneObject* RaycastCanvases(Vec2 screenPoint);
+
+/// The same for a pointer action made against `picture`, the one on show when it was made (`Input::PointerPicture`,
+/// `Input::PointerPressPicture`): the front-most object now, but only if it was the front-most one there in that
+/// picture too and has been on show since. Otherwise null: the player aimed at what that picture showed, so the action
+/// neither reaches something that has come up since (a new scene, a window, a screen, a price) nor passes through to
+/// what a window that has closed since was covering.
+SceneObject* RaycastCanvases(Vec2 screenPoint, std::int64_t madeAgainst);
+
+/// Whether anything of the user interface stopped the pointer at the point, in that picture or now.
+bool CanvasesCatch(Vec2 screenPoint, std::int64_t madeAgainst);
 
 }  // namespace Engine
