@@ -55,7 +55,7 @@ private:
     int socket_;
 };
 
-struct WebServerTest : Testing::EngineTest {
+struct WebServerThreadTest : Testing::EngineTest {
     Testing::SandboxWeb web{clock};
     WebServer server{web.Services(), 0};
     int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
@@ -74,7 +74,7 @@ struct WebServerTest : Testing::EngineTest {
     }
 };
 
-TEST_F(WebServerTest, ClientsThatDribbleTheirHeadersAreCutOffAndTheRestAreNotKeptWaiting) {
+TEST_F(WebServerThreadTest, ClientsThatDribbleTheirHeadersAreCutOffAndTheRestAreNotKeptWaiting) {
     const Clock::time_point start = Clock::now();
     std::vector<Connection> crowd;
     for (int index = 0; index < 30; ++index) {
@@ -105,7 +105,7 @@ TEST_F(WebServerTest, ClientsThatDribbleTheirHeadersAreCutOffAndTheRestAreNotKep
     EXPECT_LT(Clock::now() - start, 5s);
 }
 
-TEST_F(WebServerTest, OnlyItsOwnAddressAndPortAreServed) {
+TEST_F(WebServerThreadTest, OnlyItsOwnAddressAndPortAreServed) {
     const std::string served = "HTTP/1.1 200 OK";
     const std::string refused = "HTTP/1.1 421 Misdirected Request";
     const std::string port = std::to_string(this->port);
