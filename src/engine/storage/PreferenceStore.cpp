@@ -45,7 +45,12 @@ bool PreferenceStore::Save() {
         database_.Transaction([this] {
             for (const std::string& key : changedKeys_) {
                 if (const auto entry = values_.find(key); entry != values_.end()) {
-                    database_.Execute("REPLACE INTO preferences VALUES (?, ?)", {key, entry->second});
+                    // Columns named, and the row updated rather than replaced: a newer version may have added
+                    // columns of its own, and keeps what it put there.
+                    database_.Execute(
+                        "INSERT INTO preferences (key, value) VALUES (?, ?) "
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                        {key, entry->second});
                 } else {
                     database_.Execute("DELETE FROM preferences WHERE key = ?", {key});
                 }

@@ -31,7 +31,8 @@ struct UserDataEntry {
 };
 
 struct UserDataResult {
-    std::map<std::string, UserDataEntry> Data;
+    /// Absent from a malformed reply, which says nothing of what the player holds.
+    std::optional<std::map<std::string, UserDataEntry>> Data;
     DESCRIBE(UserDataResult, (), Data)
 };
 

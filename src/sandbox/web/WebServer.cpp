@@ -1,16 +1,38 @@
 #include "sandbox/web/WebServer.h"
 
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/text/Strings.h"
 
 namespace Sandbox {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr char kHost[] = "127.0.0.1";
+
+/// Connections served at once. One more is answered 503 at once: a queue would let slow clients hold up every other.
+constexpr std::size_t kWorkers = 16;
+/// Counted from when the connection was taken: a client that dribbles its request holds a worker no longer.
+constexpr auto kHeadersDeadline = std::chrono::seconds(3);
+constexpr auto kRequestDeadline = std::chrono::seconds(10);
+constexpr auto kWriteTimeout = std::chrono::seconds(5);
 
 /// An oversized body is read on and dropped up to this size, so that its sender is still there for the refusal.
 constexpr std::size_t kMaxDrainedBytes = 32 << 20;
@@ -43,15 +65,194 @@ void Answer(const WebServices& services, const httplib::Request& request, std::s
     response.set_content(reply.body, reply.contentType);
 }
 
+/// Whether the socket is ready for `events` before `deadline`; never once it has passed, so that a client who keeps
+/// sending is cut off as well. A hang-up counts as ready: the next call says what happened.
+bool AwaitSocket(socket_t socket, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd entry{socket, events, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(left));
+        if (ready >= 0 || errno != EINTR) return ready > 0;
+    }
+}
+
+/// One connection, whose reading must end by a deadline that the caller moves on once the headers are in.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+
+    void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
+
+    bool is_readable() const override { return next_ < filled_ || AwaitSocket(socket_, POLLIN, deadline_); }
+    bool is_writable() const override { return AwaitSocket(socket_, POLLOUT, Clock::now() + kWriteTimeout); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        // The library reads a request's head a byte at a time.
+        if (next_ == filled_) {
+            if (!AwaitSocket(socket_, POLLIN, deadline_)) return -1;
+            const ssize_t received = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+            if (received <= 0) return received;
+            next_ = 0;
+            filled_ = static_cast<std::size_t>(received);
+        }
+        const std::size_t count = std::min(size, filled_ - next_);
+        std::memcpy(bytes, buffer_.data() + next_, count);
+        next_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        return is_writable() ? ::send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(&getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(&getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    void Address(int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        std::array<char, NI_MAXHOST> host{};
+        std::array<char, NI_MAXSERV> service{};
+        if (ask(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                        service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+            return;
+        }
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+
+    socket_t socket_;
+    Clock::time_point deadline_;
+    std::array<char, 4096> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
+};
+
+/// When the connection that this thread is about to serve was taken; none for one to be refused.
+thread_local std::optional<Clock::time_point> tTakenAt;
+
+/// A fixed set of workers that keeps no queue: a connection that finds them all busy is refused on the spot.
+class Workers final : public httplib::TaskQueue {
+public:
+    explicit Workers(std::size_t count) : free_(count) {
+        for (std::size_t index = 0; index < count; ++index) threads_.emplace_back([this] { Work(); });
+    }
+
+    void enqueue(std::function<void()> serve) override {
+        {
+            const std::lock_guard lock(mutex_);
+            if (free_ > 0) {
+                --free_;
+                jobs_.push_back({std::move(serve), Clock::now()});
+                wake_.notify_one();
+                return;
+            }
+        }
+        tTakenAt.reset();
+        serve();
+    }
+
+    /// Waits for the connections under way.
+    void shutdown() override {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        threads_.clear();
+    }
+
+private:
+    struct Job {
+        std::function<void()> serve;
+        Clock::time_point takenAt;
+    };
+
+    void Work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            tTakenAt = job.takenAt;
+            job.serve();
+            const std::lock_guard lock(mutex_);
+            ++free_;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::size_t free_;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
+/// Answers 503 without waiting for the request, on the thread that takes connections.
+void Refuse(socket_t socket) {
+    // What has come of the request is taken off first, so that closing does not reset the connection under the answer.
+    std::array<char, 4096> scrap{};
+    for (int reads = 0; reads < 16 && ::recv(socket, scrap.data(), scrap.size(), MSG_DONTWAIT) > 0; ++reads) {
+    }
+    constexpr std::string_view kBusy =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 5\r\nRetry-After: 1\r\n"
+        "Connection: close\r\n\r\nBusy\n";
+    ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+/// Serves one request a connection, each within its deadlines, and refuses what the workers cannot take.
+class Server final : public httplib::Server {
+public:
+    /// The library listens with room for 5 connections not yet taken; the kernel drops the handshakes of a burst
+    /// beyond that, and their clients try again only a second or more later.
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        bool answered = false;
+        if (tTakenAt) {
+            const Clock::time_point takenAt = *tTakenAt;
+            DeadlineStream stream(socket, takenAt + kHeadersDeadline);
+            bool closed = false;
+            answered = process_request(stream, true, closed,
+                                       [&](httplib::Request&) { stream.SetDeadline(takenAt + kRequestDeadline); });
+        } else {
+            Refuse(socket);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return answered;
+    }
+};
+
+/// A page elsewhere could reach a local server through a name of its own that it points here; the Host header shows it.
+httplib::Server::HandlerResponse RefuseForeignHost(const std::vector<std::string>& ownHosts,
+                                                   const httplib::Request& request, httplib::Response& response) {
+    const std::string host = Base::ToLower(request.get_header_value("Host"));
+    if (std::ranges::find(ownHosts, host) != ownHosts.end()) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 421;
+    response.set_content("This server answers only to " + ownHosts.front() + "\n", "text/plain");
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 struct WebServer::Listener {
-    httplib::Server server;
+    Server server;
     std::future<bool> serving;
 };
 
 WebServer::WebServer(const WebServices& services, int port) : listener_(std::make_unique<Listener>()) {
-    httplib::Server& server = listener_->server;
+    Server& server = listener_->server;
     const auto withBody = [&services](const httplib::Request& request, httplib::Response& response,
                                       const httplib::ContentReader& read) {
         Answer(services, request, ReadBody(request, read), response);
@@ -61,8 +262,7 @@ WebServer::WebServer(const WebServices& services, int port) : listener_(std::mak
     });
     server.Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
 
-    // An idle connection would hold one of the few threads, and hold up the shut-down.
-    server.set_keep_alive_max_count(1);
+    server.new_task_queue = [] { return new Workers(kWorkers); };
     server.set_tcp_nodelay(true);
     // The library's own choice lets a second server share the port without a word.
     server.set_socket_options([](socket_t socket) {
@@ -72,7 +272,13 @@ WebServer::WebServer(const WebServices& services, int port) : listener_(std::mak
 
     const int bound = port == 0 ? server.bind_to_any_port(kHost) : server.bind_to_port(kHost, port) ? port : -1;
     if (bound < 0) throw Base::IoError(fmt::format("Cannot listen on {}:{}: {}", kHost, port, std::strerror(errno)));
+    server.WidenBacklog();
     url_ = fmt::format("http://{}:{}", kHost, bound);
+    std::vector<std::string> ownHosts{fmt::format("{}:{}", kHost, bound), fmt::format("localhost:{}", bound)};
+    if (bound == 80) ownHosts.insert(ownHosts.end(), {kHost, "localhost"});
+    server.set_pre_routing_handler([ownHosts](const httplib::Request& request, httplib::Response& response) {
+        return RefuseForeignHost(ownHosts, request, response);
+    });
 
     listener_->serving = std::async(std::launch::async, [&server] { return server.listen_after_bind(); });
 }

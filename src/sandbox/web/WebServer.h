@@ -8,7 +8,9 @@
 namespace Sandbox {
 
 /// The sandbox's web services over real HTTP, on 127.0.0.1 only. It serves on threads of its own for as long as it
-/// lives, and answers the requests under way before it goes.
+/// lives, and answers the requests under way before it goes. One request a connection: its headers must be in within
+/// 3 s of the connection and all of it within 10 s; a connection that finds every worker busy gets 503, and a request
+/// whose Host is not this server's address and port gets 421.
 class WebServer {
 public:
     /// Port 0 takes any free one. Throws `IoError` when the port cannot be had. `services` must outlive the server.

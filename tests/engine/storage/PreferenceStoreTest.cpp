@@ -66,6 +66,27 @@ TEST_F(PreferenceStoreTest, OnlyWhatWasSavedSurvivesARestart) {
     EXPECT_FALSE(store.HasKey("unsaved"));
 }
 
+TEST_F(PreferenceStoreTest, AFileWithAColumnOfANewerVersionStillSavesAndKeepsThatColumn) {
+    Database(file, [](Database& database) {
+        database.ExecuteScript(
+            "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, changed INTEGER DEFAULT 0) WITHOUT ROWID;"
+            "INSERT INTO preferences VALUES ('money', 5, 1700000000)");
+    });
+    {
+        PreferenceStore store(file);
+        store.SetInt("money", 6);
+        store.SetString("sound", "off");
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_THAT(log, testing::IsEmpty());
+    const PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("money"), 6);
+    EXPECT_EQ(store.GetString("sound"), "off");
+    Database(file, [](Database& database) {
+        EXPECT_EQ(database.QueryFirst("SELECT changed FROM preferences WHERE key = 'money'")->Int(0), 1700000000);
+    });
+}
+
 TEST_F(PreferenceStoreTest, EachDamagedFileIsKeptAsideWithOneLogLine) {
     const std::pair<int, const char*> damage[] = {{0, ".damaged"}, {4096, ".damaged-2"}};
     for (const auto& [offset, suffix] : damage) {

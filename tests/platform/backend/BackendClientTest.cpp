@@ -119,13 +119,13 @@ TEST_F(BackendClientTest, UserDataBelongsToOnePlayerOnAllOfItsIdentifiers) {
     EXPECT_EQ(Call(&BackendClient::UpdateUserTitleDisplayName, {"Женя"}).DisplayName, "Женя");
 
     LogIn("stranger");
-    EXPECT_THAT(Call(&BackendClient::GetUserData, {{"save_data"}}).Data, ElementsAre());
+    EXPECT_THAT(Call(&BackendClient::GetUserData, {{"save_data"}}).Data, testing::Optional(ElementsAre()));
     EXPECT_EQ(Call(&BackendClient::GetPlayerProfile, {owner}).PlayerProfile.DisplayName, "Женя");
     EXPECT_EQ(ErrorOf(&BackendClient::LinkCustomID, {"new phone"}), "LinkedAccountAlreadyClaimed");
     EXPECT_EQ(ErrorOf(&BackendClient::LinkAndroidDeviceID, {"android"}), "LinkedAccountAlreadyClaimed");
 
     EXPECT_EQ(LogIn("new phone").PlayFabId, owner);
-    EXPECT_EQ(Call(&BackendClient::GetUserData, {{"save_data"}}).Data.at("save_data").Value, "{\"a\":1}");
+    EXPECT_EQ(Call(&BackendClient::GetUserData, {{"save_data"}}).Data->at("save_data").Value, "{\"a\":1}");
 }
 
 TEST_F(BackendClientTest, ASocialAccountLogsInOnlyWhileItIsLinked) {

@@ -1,6 +1,7 @@
 #include "core/records/Wallet.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/device/ISerializator.h"
+#include "engine/storage/Preferences.h"
 #include "services/backend/social/PlayfabFacebookManager.h"
 #include "support/SocialGameTest.h"
 
@@ -57,6 +58,42 @@ TEST_F(CloudSaveTest, AFreshSaveGoesUpOnlyWhenTheBackendSaysThatItHoldsNone) {
     ForgetLocalSave();
     EXPECT_EQ(LoadedLevel(), 1);
     EXPECT_EQ(Traffic().Count("UpdateUserData"), 0);
+}
+
+TEST_F(CloudSaveTest, AStoredSaveThatCannotBeReadIsKeptAndNothingGoesUp) {
+    Boot();
+    for (const std::string text : {"{\"level\":", "not json", R"({"level":"9","savedAt":0})"}) {
+        Engine::Preferences::SetString("Save", text);
+        EXPECT_NE(AwaitError(Auth().GetSaveData<Save>(std::make_shared<Save>)), "") << text;
+        EXPECT_EQ(Engine::Preferences::GetString("Save"), text);
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Cannot deserialize object of type <b>Save</b>")));
+    Seconds(1);
+    EXPECT_EQ(Traffic().Count("UpdateUserData"), 0);
+    EXPECT_EQ(AwaitError(Auth().GetData("save_data")), "Cannot get data with key save_data");
+}
+
+TEST_F(CloudSaveTest, AReplyWithoutDataIsAFailedDownloadAndTheCloudSaveStays) {
+    Boot();
+    Save save;
+    save.level = 14;
+    Await(Auth().UploadSaveData(save));
+    Traffic().ForgetCalls();
+    for (const std::string reply : {"{}", R"({"Data":null})"}) {
+        Traffic().Inject("GetUserData", Fault::Data(reply), 1);
+        ForgetLocalSave();
+        EXPECT_EQ(LoadedLevel(), 1) << reply;
+    }
+    Seconds(1);
+    EXPECT_EQ(Traffic().Count("UpdateUserData"), 0);
+    EXPECT_EQ(Await(Auth().DownloadSaveData<Save>())->level, 14);
+
+    // Data that lacks the save's key is the backend saying that it holds none.
+    Traffic().Inject("GetUserData", Fault::Data(R"({"Data":{}})"), 1);
+    ForgetLocalSave();
+    EXPECT_EQ(LoadedLevel(), 1);
+    Seconds(1);
+    EXPECT_EQ(Traffic().Count("UpdateUserData"), 1);
 }
 
 TEST_F(CloudSaveTest, WithoutAProfileOrASaveTypeNothingIsSent) {

@@ -1,4 +1,5 @@
 #include "DeviceTest.h"
+#include "base/json/Json.h"
 #include "core/services/device/IResourcesManager.h"
 #include "core/services/device/ISerializator.h"
 #include "engine/render/Sprite.h"
@@ -25,6 +26,7 @@ protected:
 
 TEST_F(StorageTest, AStoreSurvivesAKillAndADeleteOnlyAfterTheNextStore) {
     EXPECT_EQ(Storage().Deserialize<Pet>(), nullptr);
+    EXPECT_EQ(Storage().Read(TypeOf<Pet>()), nullptr);
     Storage().Serialize(Pet{"Rex", 3}, false);
     Storage().Serialize(Pet{"Tom", 9}, false);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Cannot serialize object of type <b>Pet</b>. Already exists!"));
@@ -56,7 +58,8 @@ TEST_F(StorageTest, AnUnreadableEntryIsReportedAndLeftAsItIs) {
         Pet pet{"Rex", 3};
         EXPECT_EQ(Storage().Deserialize<Pet>(), nullptr) << text;
         EXPECT_EQ(Storage().Deserialize(pet).name, "Rex");
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(complaint, complaint));
+        EXPECT_THROW(Storage().Read(TypeOf<Pet>()), Json::ParseError);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(complaint, complaint, complaint));
         EXPECT_EQ(Preferences::GetString("Pet"), text);
     }
 }

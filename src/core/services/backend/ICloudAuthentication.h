@@ -67,7 +67,8 @@ public:
     }
     virtual IPromise<> UploadSaveData(ObjectView data) = 0;
 
-    /// The local save; on a fresh install the cloud's, or failing that the factory's. Never rejects.
+    /// The local save; on a fresh install the cloud's, or failing that the factory's. Rejects only when the local save
+    /// is stored but cannot be read: it is neither replaced nor uploaded over the cloud's.
     template <std::derived_from<ICloudSave> T>
     IPromise<std::shared_ptr<T>> GetSaveData(std::function<std::shared_ptr<T>()> defaultSaveData) {
         return Downcast<T>(GetSaveData(TypeOf<T>(), std::move(defaultSaveData)));

@@ -17,6 +17,10 @@ public:
     }
     virtual std::shared_ptr<void> Deserialize(const Type& type) = 0;
 
+    /// Null when nothing is stored. What is stored but does not parse throws its `Json::ParseError` (logged as well),
+    /// for a caller who must tell a damaged entry from a missing one. The entry stays as it is either way.
+    virtual std::shared_ptr<void> Read(const Type& type) = 0;
+
     /// Writes the stored record of the object's actual class over it, when there is one.
     template <Described T>
     T& Deserialize(T& objectToOverwrite) {

@@ -80,10 +80,11 @@ public:
 
     struct LocalState {
         std::shared_ptr<ICloudSave> save;
-        bool newSaveCreated;
+        bool newSaveCreated = false;
     };
 
-    /// The save on the device. When there is none that can be read, the factory's is stored in its place.
+    /// The save on the device. When none is stored, the factory's is stored in its place. One that is stored but does
+    /// not parse throws its `Json::ParseError`, and stays as it is for a later version or the player's support.
     LocalState GetLocalState(const Type& type, const SaveFactory& defaultSave);
 
 private:

@@ -54,7 +54,11 @@ IPromise<> PlayfabAuthManager::UploadData(const std::string& key, const std::str
 IPromise<std::string> PlayfabAuthManager::GetData(const std::string& key) {
     const auto promise = Promise<std::string>::Create();
     const auto onResult = [this, key, promise](const Backend::UserDataResult& result) {
-        if (result.Data.contains(key)) return promise.Resolve(result.Data.at(key).Value);
+        if (!result.Data) {
+            Log("Cannot get data: the reply holds no data");
+            return promise.Reject(Error("The backend's reply holds no user data"));
+        }
+        if (result.Data->contains(key)) return promise.Resolve(result.Data->at(key).Value);
         Log("Cannot get data: " + key);
         promise.Reject(MissingDataError("Cannot get data with key " + key));
     };
@@ -87,7 +91,7 @@ IPromise<> PlayfabAuthManager::UploadSaveData(ObjectView data) {
 
 PlayfabAuthManager::LocalState PlayfabAuthManager::GetLocalState(const Type& type, const SaveFactory& defaultSave) {
     ISerializator& store = *App().Serializator();
-    if (const std::shared_ptr<void> stored = store.Deserialize(type)) {
+    if (const std::shared_ptr<void> stored = store.Read(type)) {
         return {Save(stored, type.Upcast<ICloudSave>(stored.get())), false};
     }
     Save fresh = defaultSave();
@@ -96,7 +100,12 @@ PlayfabAuthManager::LocalState PlayfabAuthManager::GetLocalState(const Type& typ
 }
 
 IPromise<Save> PlayfabAuthManager::GetSaveData(const Type& type, SaveFactory defaultSaveData) {
-    const LocalState local = GetLocalState(type, defaultSaveData);
+    LocalState local;
+    try {
+        local = GetLocalState(type, defaultSaveData);
+    } catch (const Json::ParseError& error) {
+        return Promise<Save>::Rejected(error);
+    }
     const auto promise = Promise<Save>::Create();
     const auto onDownloadFailed = [this, local, promise](const ErrorPtr& error) {
         if (error->Is<MissingDataError>()) UploadSaveData(ObjectView::Of(*local.save));

@@ -9,27 +9,41 @@
 namespace VantorFramework::LocalCacheManager {
 namespace {
 
-bool ReadEntry(ObjectView object) {
+/// Throws the `Json::ParseError`, once it is logged.
+void ReadEntry(ObjectView object) {
     const std::string& key = object.type->Name();
     try {
         Json::Overwrite(Preferences::GetString(key), object);
-        return true;
     } catch (const Json::ParseError& error) {
         Log::Error(fmt::format("Cannot deserialize object of type <b>{}</b>: {}", key, error.Message()));
-        return false;
+        throw;
     }
 }
 
 }  // namespace
 
-std::shared_ptr<void> JsonSerializator::Deserialize(const Type& type) {
+std::shared_ptr<void> JsonSerializator::Read(const Type& type) {
     if (!Exists(type)) return nullptr;
     const std::shared_ptr<void> record = type.NewShared();
-    return ReadEntry({&type, record.get()}) ? record : nullptr;
+    ReadEntry({&type, record.get()});
+    return record;
+}
+
+std::shared_ptr<void> JsonSerializator::Deserialize(const Type& type) {
+    try {
+        return Read(type);
+    } catch (const Json::ParseError&) {
+        return nullptr;
+    }
 }
 
 void JsonSerializator::Deserialize(ObjectView objectToOverwrite) {
-    if (Exists(*objectToOverwrite.type)) ReadEntry(objectToOverwrite);
+    if (!Exists(*objectToOverwrite.type)) return;
+    try {
+        ReadEntry(objectToOverwrite);
+    } catch (const Json::ParseError&) {
+        // The object keeps its values.
+    }
 }
 
 void JsonSerializator::Serialize(ObjectView data, const Type& type, bool overwrite) {

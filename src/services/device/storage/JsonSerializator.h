@@ -17,6 +17,7 @@ public:
     using ISerializator::Serialize;
 
     std::shared_ptr<void> Deserialize(const Type& type) override;
+    std::shared_ptr<void> Read(const Type& type) override;
     void Deserialize(ObjectView objectToOverwrite) override;
     void Serialize(ObjectView data, const Type& type, bool overwrite = true) override;
     bool Exists(const Type& type) override;
