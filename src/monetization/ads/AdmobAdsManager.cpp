@@ -2,7 +2,6 @@
 
 #include "monetization/ads/AdmobAdsManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/services/ads/IPrivacyPolicyProvider.h"
@@ -14,9 +13,6 @@ namespace VantorFramework::AdmobAdsManager {
 namespace {
 
 constexpr float kBannerRetrySeconds = 3;
-constexpr float kLongestRetrySeconds = 60;
-/// Enough for any first wait to reach the longest.
-constexpr int kMostDoublings = 16;
 
 /// Units that the network publishes for development: they always fill, and earn nothing.
 AdmobConfig::AdsConfig SampleUnits(const char* rewarded, const char* interstitial, const char* banner) {
@@ -80,13 +76,10 @@ AdmobConfig::AdsConfig AdmobAdsManager::GetConfig() const {
     return settings->useTestAds ? androidTestConfig_ : settings->androidConfig;
 }
 
-void AdmobAdsManager::RetryAfterFailure(Retry& retry, float firstWait, void (AdmobAdsManager::*refill)()) {
-    if (std::exchange(retry.waiting, true)) return;
-    const float doubled = firstWait * static_cast<float>(1 << retry.failures);
-    const float wait = std::max(firstWait, std::min(doubled, kLongestRetrySeconds));
-    retry.failures = std::min(retry.failures + 1, kMostDoublings);
-    App().Timer()->WaitForUnscaled(wait).Done(Bind([this, &retry, refill] {
-        retry.waiting = false;
+void AdmobAdsManager::RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)()) {
+    if (std::exchange(waiting, true)) return;
+    App().Timer()->WaitForUnscaled(Settings()->loadDelayAfterLoadingFailure).Done(Bind([this, &waiting, refill] {
+        waiting = false;
         (this->*refill)();
     }));
 }
@@ -116,13 +109,14 @@ void AdmobAdsManager::ClearDeadline(Deadline& deadline) {
     deadline = {};
 }
 
-void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, Retry& retry, void (AdmobAdsManager::*refill)()) {
+void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, bool& retryWaiting,
+                                void (AdmobAdsManager::*refill)()) {
     slot = std::move(ad);
     SetDeadline(deadline, slot.number, kLoadTimeoutSeconds,
-                [this, &slot, &deadline, &retry, refill, number = slot.number] {
+                [this, &slot, &deadline, &retryWaiting, refill, number = slot.number] {
                     if (!EndLoad(slot, deadline, number)) return;
                     Log("Admob Ads Manager: A load never reported back, and is tried again");
-                    RetryAfterFailure(retry, Settings()->loadDelayAfterLoadingFailure, refill);
+                    RetryAfterFailure(retryWaiting, refill);
                 });
     slot.handle->Load();
 }
@@ -158,7 +152,7 @@ Platform::BannerEdge AdmobAdsManager::GetBannerPosition(AdBannerPosition positio
 }
 
 void AdmobAdsManager::Banner_OnAdFailedToLoad(const std::string&) {
-    RetryAfterFailure(bannerRetry_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
+    App().Timer()->WaitForUnscaled(kBannerRetrySeconds).Done(Bind(&AdmobAdsManager::TryInitBanner));
 }
 
 void AdmobAdsManager::Banner_OnAdOpening() {

@@ -52,14 +52,6 @@ private:
         AdNumber number = 0;
     };
 
-    /// The retries of one kind's failed loads: one wait at a time, each twice as long as the one before, up to a
-    /// minute, so that a network with nothing to fill is not asked every few seconds for as long as that lasts.
-    struct Retry {
-        bool waiting = false;
-        /// The waits since the kind last filled.
-        int failures = 0;
-    };
-
     /// The time-out of one ad's load or show. It counts only the time that the app is in front: a full-screen ad
     /// pauses the app while it is up, and no callback can arrive while the app is paused anyway.
     struct Deadline {
@@ -87,8 +79,8 @@ private:
             [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
     }
 
-    /// Refills once the wait that `retry` has come to has passed; failures that come meanwhile share it.
-    void RetryAfterFailure(Retry& retry, float firstWait, void (AdmobAdsManager::*refill)());
+    /// Refills once the configured delay has passed. One wait a kind: failures that come meanwhile share it.
+    void RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)());
 
     /// `expire` runs once the app has been in front for `seconds`, unless the deadline is cleared or set anew first.
     void SetDeadline(Deadline& deadline, AdNumber ad, float seconds, std::function<void()> expire);
@@ -98,7 +90,7 @@ private:
     /// load that was given up.
     std::optional<Ad> EndLoad(Ad& slot, Deadline& deadline, AdNumber ad);
     /// Starts a load into the empty slot, with its time-out.
-    void StartLoad(Ad& slot, Deadline& deadline, Ad ad, Retry& retry, void (AdmobAdsManager::*refill)());
+    void StartLoad(Ad& slot, Deadline& deadline, Ad ad, bool& retryWaiting, void (AdmobAdsManager::*refill)());
 
     /// Each refill starts at most one load, and none while one is in flight.
     void TryAddRewardedToCache();
@@ -134,11 +126,11 @@ private:
     std::deque<Ad> readyRewardedAds_;
     Ad loadingRewardedAd_;
     Deadline rewardedLoadDeadline_;
-    Retry rewardedRetry_;
+    bool rewardedRetryWaiting_ = false;
     std::deque<Ad> loadedInterstitialAds_;
     Ad loadingInterstitialAd_;
     Deadline interstitialLoadDeadline_;
-    Retry interstitialRetry_;
+    bool interstitialRetryWaiting_ = false;
 
     Promise<RewardedShowResult> rewardedShowPromise_;
     AdNumber shownRewardedAd_ = 0;
@@ -152,8 +144,6 @@ private:
 
     StatefulEvent<bool> bannerShown_;
     std::shared_ptr<Platform::IBannerAd> banner_;
-    /// Never starts over: a banner that has filled is not loaded again.
-    Retry bannerRetry_;
 
     DESCRIBE(AdmobAdsManager, (Module, IAdsManager))
     ATTRIBUTES(DependsOn<ITimer>(), Configurable<AdmobConfig>())

@@ -16,12 +16,8 @@
 namespace VantorFramework {
 namespace {
 
-using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
-using testing::Ge;
 using testing::IsEmpty;
-using testing::Le;
 using Testing::User;
 using Result = RewardedShowResult;
 
@@ -51,24 +47,11 @@ protected:
 
     static constexpr const char* kRewardedUnit = "5224354917";
     static constexpr const char* kInterstitialUnit = "1033173712";
-    static constexpr const char* kBannerUnit = "6300978111";
 
     static AdmobAdsManager::AdmobAdsManager& Adapter() { return Get<AdmobAdsManager::AdmobAdsManager>(); }
 
     static int Requests(const std::string& unit) {
         return std::ranges::count(Network().requestedUnits, "ca-app-pub-3940256099942544/" + unit);
-    }
-
-    /// The loads of rewarded ads, interstitials and banners that start in this time.
-    std::vector<int> LoadsIn(double seconds) {
-        const std::vector<int> before = LoadsOfEachKind();
-        Seconds(seconds);
-        std::vector<int> loads = LoadsOfEachKind();
-        for (std::size_t kind = 0; kind < loads.size(); ++kind) loads[kind] -= before[kind];
-        return loads;
-    }
-    static std::vector<int> LoadsOfEachKind() {
-        return {Requests(kRewardedUnit), Requests(kInterstitialUnit), Requests(kBannerUnit)};
     }
 
     std::vector<std::string> events;
@@ -137,32 +120,16 @@ TEST_P(AdRoadThreadTest, TheWindowGivesUpWithoutFillAndLoadsGoOn) {
     EXPECT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 7));
 }
 
-TEST_F(AdRoadTest, AnUnfilledNetworkIsAskedLessOftenTheLongerItLasts) {
-    Network().faults.noFill = true;
-    Start();
-    Ads().SetBannerShown(true);
-    EXPECT_THAT(LoadsIn(60), Each(Ge(3)));
-    Seconds(240);
-    EXPECT_THAT(LoadsIn(60), Each(Le(1)));
-
-    Network().faults.noFill = false;
-    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 61));
-    // Once filled, a kind starts again from the first wait: the load that replaces an ad that cannot be shown is
-    // tried again 5 s after its failure, and then 10 s after the next.
-    Seconds(3);
-    Network().faults.noFill = true;
-    Network().ExpireLoadedAds();
-    EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
-    EXPECT_EQ(LoadsIn(20)[0], 2);
-}
-
 TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
     Network().faults.noFill = true;
     Start();
-    Ads().SetBannerShown(true);
-    // Long enough for the retries to have slowed to one a minute.
-    Seconds(300);
-    EXPECT_THAT(LoadsIn(120), Each(AllOf(Ge(1), Le(2))));
+    const auto loadsIn = [this](double seconds) {
+        const std::size_t before = Network().requestedUnits.size();
+        Seconds(seconds);
+        return Network().requestedUnits.size() - before;
+    };
+    const std::size_t alone = loadsIn(60);
+    EXPECT_GE(alone, 20u) << "both kinds are retried every few seconds";
 
     for (int show = 0; show < 3; ++show) {
         EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("shop")));
@@ -171,7 +138,7 @@ TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
         EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
     }
     Seconds(10);
-    EXPECT_THAT(LoadsIn(120), Each(Le(2)));
+    EXPECT_LE(loadsIn(120), 2 * alone + 1);
 }
 
 TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
@@ -342,7 +309,7 @@ TEST_F(AdRoadTest, TheBannerIsRetriedAndStaysHiddenWhenItWasHiddenMeanwhile) {
     Ads().SetBannerShown(false);
     Network().faults.noFill = false;
     Seconds(4);
-    EXPECT_EQ(Requests(kBannerUnit), 2);
+    EXPECT_EQ(Requests("6300978111"), 2);
     EXPECT_FALSE(User::SeesText("TEST AD"));
 
     Ads().SetBannerShown(true);
@@ -382,14 +349,15 @@ TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     Seconds(3);
     EXPECT_TRUE(Network().initialized);
-    EXPECT_THAT(LoadsOfEachKind(), ElementsAre(3, 1, 1));
+    EXPECT_THAT((std::vector{Requests("5224354917"), Requests("1033173712"), Requests("6300978111")}),
+                ElementsAre(3, 1, 1));
 
     // A consent given before holds nothing back.
     Restart();
     Tovarin::Init();
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     EXPECT_TRUE(Network().initialized);
-    EXPECT_EQ(Requests(kRewardedUnit), 1);
+    EXPECT_EQ(Requests("5224354917"), 1);
 }
 
 TEST_F(AdRoadTest, AnAdapterListedBeforeThePrivacyProviderWaitsForItsAnswer) {
@@ -460,7 +428,7 @@ TEST_F(AdRoadTest, TheMediatorSkipsABrokenLinkAndAsksTheFirstManagerThatIsReady)
 
     Ads().SetBannerShown(true);
     EXPECT_TRUE(first.BannerShown().Value());
-    EXPECT_EQ(Requests(kBannerUnit), 0);
+    EXPECT_EQ(Requests("6300978111"), 0);
 }
 
 TEST_F(AdRoadTest, AMediatorWithoutManagersHasNothingToShow) {
