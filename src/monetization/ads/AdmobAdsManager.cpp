@@ -76,9 +76,9 @@ AdmobConfig::AdsConfig AdmobAdsManager::GetConfig() const {
     return settings->useTestAds ? androidTestConfig_ : settings->androidConfig;
 }
 
-void AdmobAdsManager::RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)()) {
+void AdmobAdsManager::RetryAfterFailure(bool& waiting, float seconds, void (AdmobAdsManager::*refill)()) {
     if (std::exchange(waiting, true)) return;
-    App().Timer()->WaitForUnscaled(Settings()->loadDelayAfterLoadingFailure).Done(Bind([this, &waiting, refill] {
+    App().Timer()->WaitForUnscaled(seconds).Done(Bind([this, &waiting, refill] {
         waiting = false;
         (this->*refill)();
     }));
@@ -116,7 +116,7 @@ void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, bool& retry
                 [this, &slot, &deadline, &retryWaiting, refill, number = slot.number] {
                     if (!EndLoad(slot, deadline, number)) return;
                     Log("Admob Ads Manager: A load never reported back, and is tried again");
-                    RetryAfterFailure(retryWaiting, refill);
+                    RetryAfterFailure(retryWaiting, Settings()->loadDelayAfterLoadingFailure, refill);
                 });
     slot.handle->Load();
 }
@@ -137,22 +137,43 @@ void AdmobAdsManager::TryInitBanner() {
     if (!consented_ || !IsBannerEnabled()) return;
     banner_.reset();
     const AdmobConfig::AdsConfig units = GetConfig();
-    banner_ =
-        Platform::AdNetwork().CreateBanner(units.bannerUnitId, GetBannerPosition(units.bannerPosition),
-                                           {.failedToLoad = OnMainThread(&AdmobAdsManager::Banner_OnAdFailedToLoad),
-                                            .opening = OnMainThread(&AdmobAdsManager::Banner_OnAdOpening)});
+    const AdNumber banner = ++adsCreated_;
+    banner_ = Platform::AdNetwork().CreateBanner(
+        units.bannerUnitId, GetBannerPosition(units.bannerPosition),
+        {.loaded = OnMainThread([this, banner] { Banner_OnAdLoaded(banner); }),
+         .failedToLoad =
+             OnMainThread([this, banner](const std::string& message) { Banner_OnAdFailedToLoad(banner, message); }),
+         .opening = OnMainThread(&AdmobAdsManager::Banner_OnAdOpening)});
     // A retry must not bring back a banner that was hidden in the meantime.
     if (!bannerShown_.Value()) banner_->Hide();
+    SetDeadline(bannerLoadDeadline_, banner, kLoadTimeoutSeconds, [this] {
+        Log("Admob Ads Manager: The banner never reported its load, and is made again");
+        RetryAfterFailure(bannerRetryWaiting_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
+    });
     banner_->Load();
     OnBannerStateChanged.Raise();
+}
+
+bool AdmobAdsManager::EndBannerLoad(AdNumber banner) {
+    // The deadline runs for exactly as long as the load is in flight.
+    if (bannerLoadDeadline_.ad != banner) return false;
+    ClearDeadline(bannerLoadDeadline_);
+    return true;
 }
 
 Platform::BannerEdge AdmobAdsManager::GetBannerPosition(AdBannerPosition position) {
     return position == AdBannerPosition::Top ? Platform::BannerEdge::Top : Platform::BannerEdge::Bottom;
 }
 
-void AdmobAdsManager::Banner_OnAdFailedToLoad(const std::string&) {
-    App().Timer()->WaitForUnscaled(kBannerRetrySeconds).Done(Bind(&AdmobAdsManager::TryInitBanner));
+void AdmobAdsManager::Banner_OnAdLoaded(AdNumber banner) {
+    if (!EndBannerLoad(banner)) Log("Admob Ads Manager: A banner loaded after its load was given up");
+}
+
+void AdmobAdsManager::Banner_OnAdFailedToLoad(AdNumber banner, const std::string& message) {
+    Log("Admob Ads Manager: Banner failed to load: " + message);
+    // A banner that was given up has had its retry already.
+    if (!EndBannerLoad(banner)) return;
+    RetryAfterFailure(bannerRetryWaiting_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
 }
 
 void AdmobAdsManager::Banner_OnAdOpening() {

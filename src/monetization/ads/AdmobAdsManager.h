@@ -17,9 +17,9 @@ namespace VantorFramework::AdmobAdsManager {
 /// The ad module over the ad network. It keeps a few ads of each kind loaded, shows the oldest, and has one banner.
 /// The network's callbacks are brought to the main thread first, so all state and every event belong to that thread.
 /// Nothing reaches the network before the player has consented to the privacy policy, if the app asks for consent.
-/// A network loses a callback now and then, so loads and shows have time-outs: a load that has not reported within a
-/// minute is given up and tried again, and a show that has not ended half a minute after the app is back in front
-/// ends as `Canceled` (a rewarded ad) or is rejected (an interstitial).
+/// A network loses a callback now and then, so loads and shows have time-outs: a load, a banner's too, that has not
+/// reported within a minute is given up and tried again, and a show that has not ended half a minute after the app is
+/// back in front ends as `Canceled` (a rewarded ad) or is rejected (an interstitial).
 class AdmobAdsManager final : public Module, public IAdsManager {
 public:
     AdmobAdsManager();
@@ -79,8 +79,8 @@ private:
             [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
     }
 
-    /// Refills once the configured delay has passed. One wait a kind: failures that come meanwhile share it.
-    void RetryAfterFailure(bool& waiting, void (AdmobAdsManager::*refill)());
+    /// Refills once `seconds` of real time have passed. One wait a kind: failures that come meanwhile share it.
+    void RetryAfterFailure(bool& waiting, float seconds, void (AdmobAdsManager::*refill)());
 
     /// `expire` runs once the app has been in front for `seconds`, unless the deadline is cleared or set anew first.
     void SetDeadline(Deadline& deadline, AdNumber ad, float seconds, std::function<void()> expire);
@@ -113,7 +113,11 @@ private:
 
     void TryInitBanner();
     static Platform::BannerEdge GetBannerPosition(AdBannerPosition position);
-    void Banner_OnAdFailedToLoad(const std::string& message);
+    /// Clears the time-out of the banner's load, when that load is still in flight; nothing for the late report of a
+    /// banner that was given up or replaced.
+    bool EndBannerLoad(AdNumber banner);
+    void Banner_OnAdLoaded(AdNumber banner);
+    void Banner_OnAdFailedToLoad(AdNumber banner, const std::string& message);
     void Banner_OnAdOpening();
 
     const AdmobConfig::AdsConfig androidTestConfig_;
@@ -144,6 +148,8 @@ private:
 
     StatefulEvent<bool> bannerShown_;
     std::shared_ptr<Platform::IBannerAd> banner_;
+    Deadline bannerLoadDeadline_;
+    bool bannerRetryWaiting_ = false;
 
     DESCRIBE(AdmobAdsManager, (Module, IAdsManager))
     ATTRIBUTES(DependsOn<ITimer>(), Configurable<AdmobConfig>())

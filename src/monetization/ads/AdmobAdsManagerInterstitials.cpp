@@ -43,7 +43,8 @@ void AdmobAdsManager::HandleInterstitialAdLoaded(AdNumber ad) {
 void AdmobAdsManager::HandleInterstitialAdFailedToLoad(AdNumber ad, const std::string& message) {
     Log("Admob Ads Manager: Failed to load interstitial ad: " + message);
     if (!EndLoad(loadingInterstitialAd_, interstitialLoadDeadline_, ad)) return;
-    RetryAfterFailure(interstitialRetryWaiting_, &AdmobAdsManager::TryAddInterstitialToCache);
+    RetryAfterFailure(interstitialRetryWaiting_, Settings()->loadDelayAfterLoadingFailure,
+                      &AdmobAdsManager::TryAddInterstitialToCache);
 }
 
 IPromise<> AdmobAdsManager::ShowInterstitial(const std::string&) {

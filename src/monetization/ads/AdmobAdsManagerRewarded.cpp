@@ -55,7 +55,8 @@ void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::strin
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
     // A load that was given up has had its retry already.
     if (!EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad)) return;
-    RetryAfterFailure(rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
+    RetryAfterFailure(rewardedRetryWaiting_, Settings()->loadDelayAfterLoadingFailure,
+                      &AdmobAdsManager::TryAddRewardedToCache);
     LoadingRewardedAd_OnAdFailedToLoad(message);
 }
 

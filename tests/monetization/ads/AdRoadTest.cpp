@@ -47,6 +47,7 @@ protected:
 
     static constexpr const char* kRewardedUnit = "5224354917";
     static constexpr const char* kInterstitialUnit = "1033173712";
+    static constexpr const char* kBannerUnit = "6300978111";
 
     static AdmobAdsManager::AdmobAdsManager& Adapter() { return Get<AdmobAdsManager::AdmobAdsManager>(); }
 
@@ -141,6 +142,31 @@ TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
     EXPECT_LE(loadsIn(120), 2 * alone + 1);
 }
 
+TEST_F(AdRoadTest, AnUnfilledNetworkIsAskedAtOnePaceForAsLongAsItLasts) {
+    Json::Overwrite(R"({"loadDelayAfterLoadingFailure": 2.4})",
+                    *Resources::Load<AdmobAdsManager::AdmobConfig>("Configs/AdmobConfig"));
+    Network().faults.noFill = true;
+    Start();
+    Ads().SetBannerShown(true);
+    const auto loadsInAMinute = [this] {
+        const auto loadsOfEachKind = [] {
+            return std::array{Requests(kRewardedUnit), Requests(kInterstitialUnit), Requests(kBannerUnit)};
+        };
+        const auto before = loadsOfEachKind();
+        Seconds(60);
+        auto loads = loadsOfEachKind();
+        for (std::size_t kind = 0; kind < loads.size(); ++kind) loads[kind] -= before[kind];
+        return loads;
+    };
+    // A load fails 0.6 s after it starts, and is tried again 2.4 s later; a banner 3 s later.
+    const auto pace =
+        ElementsAre(testing::AllOf(testing::Ge(19), testing::Le(20)), testing::AllOf(testing::Ge(19), testing::Le(20)),
+                    testing::AllOf(testing::Ge(16), testing::Le(17)));
+    EXPECT_THAT(loadsInAMinute(), pace);
+    Seconds(3600);
+    EXPECT_THAT(loadsInAMinute(), pace);
+}
+
 TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
     Network().faults.noFill = true;
     Start();
@@ -158,38 +184,56 @@ TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
     EXPECT_EQ(Await(shown), Result::Success);
 }
 
-/// What a load that was given up says at last, long after its time-out.
+/// What a load that was given up says at last, and whether that comes while its kind waits to try again, or once the
+/// retry's own load is in flight.
 enum class LateReport { Nothing, Fill, Failure };
 
-class AdLoadTimeoutTest : public AdRoadTest, public testing::WithParamInterface<LateReport> {};
+std::string LateReportName(const testing::TestParamInfo<std::tuple<LateReport, bool>>& info) {
+    const auto [late, duringRetryLoad] = info.param;
+    const std::array<const char*, 3> names{"Nothing", "Fill", "Failure"};
+    return names[static_cast<std::size_t>(late)] +
+           std::string(duringRetryLoad ? "DuringTheRetrysLoad" : "WhileTheRetryWaits");
+}
+
+class AdLoadTimeoutTest : public AdRoadTest, public testing::WithParamInterface<std::tuple<LateReport, bool>> {};
 INSTANTIATE_TEST_SUITE_P(LateReports, AdLoadTimeoutTest,
-                         testing::Values(LateReport::Nothing, LateReport::Fill, LateReport::Failure));
+                         testing::Combine(testing::Values(LateReport::Nothing, LateReport::Fill, LateReport::Failure),
+                                          testing::Bool()),
+                         LateReportName);
 
 TEST_P(AdLoadTimeoutTest, ALoadThatNeverReportsIsGivenUpAndItsLateReportChangesNothing) {
-    Network().faults.loadSeconds = 90;
+    const auto [late, duringRetryLoad] = GetParam();
+    // A load is given up a minute after it started, and tried again 5 s later. The first loads report 2 s before
+    // that retry, or 2 s after it, while the retry's own load takes half a minute.
+    const double reportAt = duringRetryLoad ? 67 : 62;
+    Network().faults.loadSeconds = reportAt;
+    const double started = Time::Real();
     Start();
     int loadedEvents = 0;
     Ads().OnRewardedAdLoaded.Add([&] { ++loadedEvents; });
     Seconds(50);
     EXPECT_EQ(Requests(kRewardedUnit), 1);
 
-    // After a minute the slots are emptied, and the usual retry comes a few seconds later.
-    Network().faults.loadSeconds = 100;
-    Seconds(17);
-    EXPECT_EQ(Requests(kRewardedUnit), 2);
-    EXPECT_EQ(Requests(kInterstitialUnit), 2);
-
-    const LateReport late = GetParam();
-    Network().faults = {.noFill = late == LateReport::Failure, .neverAnswers = late == LateReport::Nothing};
-    Seconds(10);
-    Network().faults = {};
+    Network().faults = {.noFill = late == LateReport::Failure,
+                        .loadSeconds = duringRetryLoad ? 30 : 0.6,
+                        .neverAnswers = late == LateReport::Nothing};
+    Seconds(started + reportAt + 1.5 - Time::Real());
+    const int retries = duringRetryLoad ? 1 : 0;
+    EXPECT_EQ(Requests(kRewardedUnit), 1 + retries);
+    EXPECT_EQ(Requests(kInterstitialUnit), 1 + retries);
     EXPECT_FALSE(Ads().IsRewardedReady());
     EXPECT_FALSE(Ads().IsInterstitialReady());
-    EXPECT_EQ(Requests(kRewardedUnit), 2);
-    EXPECT_EQ(Requests(kInterstitialUnit), 2);
     EXPECT_EQ(loadedEvents, 0);
     EXPECT_THAT(events, IsEmpty());
 
+    // One retry each, whose load fails: a second retry would have started by now.
+    Network().faults = {.noFill = true, .loadSeconds = duringRetryLoad ? 30 : 0.6};
+    Seconds(started + 69.5 + (duringRetryLoad ? 5 : 0) - Time::Real());
+    EXPECT_EQ(Requests(kRewardedUnit), 2);
+    EXPECT_EQ(Requests(kInterstitialUnit), 2);
+    EXPECT_EQ(loadedEvents, 0);
+
+    Network().faults = {};
     ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 80));
     const auto shown = Ads().ShowRewarded("shop");
     WatchAd();
@@ -309,11 +353,48 @@ TEST_F(AdRoadTest, TheBannerIsRetriedAndStaysHiddenWhenItWasHiddenMeanwhile) {
     Ads().SetBannerShown(false);
     Network().faults.noFill = false;
     Seconds(4);
-    EXPECT_EQ(Requests("6300978111"), 2);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
     EXPECT_FALSE(User::SeesText("TEST AD"));
 
     Ads().SetBannerShown(true);
     Frames();
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+}
+
+TEST_F(AdRoadTest, ABannerLoadThatNeverReportsIsGivenUpAndMadeAgain) {
+    Start();
+    Network().faults.neverAnswers = true;
+    Ads().SetBannerShown(true);
+    Seconds(50);
+    EXPECT_EQ(Requests(kBannerUnit), 1);
+    EXPECT_FALSE(User::SeesText("TEST AD"));
+
+    // Given up a minute after it started, and made again 3 s later.
+    Network().faults = {};
+    Seconds(11);
+    EXPECT_EQ(Requests(kBannerUnit), 1);
+    Seconds(3);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+    // A banner that has reported its load keeps its place.
+    Seconds(120);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+}
+
+TEST_F(AdRoadTest, TheLateFailureOfABannerThatWasGivenUpLeavesItsSuccessorUp) {
+    Start();
+    Network().faults.loadSeconds = 70;
+    Ads().SetBannerShown(true);
+    Seconds(62);
+    Network().faults = {};
+    Seconds(3);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+
+    // The first banner's load fails at last.
+    Network().faults.noFill = true;
+    Seconds(60);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
     EXPECT_TRUE(User::SeesText("TEST AD"));
 }
 
@@ -349,7 +430,7 @@ TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     Seconds(3);
     EXPECT_TRUE(Network().initialized);
-    EXPECT_THAT((std::vector{Requests("5224354917"), Requests("1033173712"), Requests("6300978111")}),
+    EXPECT_THAT((std::vector{Requests("5224354917"), Requests("1033173712"), Requests(kBannerUnit)}),
                 ElementsAre(3, 1, 1));
 
     // A consent given before holds nothing back.
@@ -428,7 +509,7 @@ TEST_F(AdRoadTest, TheMediatorSkipsABrokenLinkAndAsksTheFirstManagerThatIsReady)
 
     Ads().SetBannerShown(true);
     EXPECT_TRUE(first.BannerShown().Value());
-    EXPECT_EQ(Requests("6300978111"), 0);
+    EXPECT_EQ(Requests(kBannerUnit), 0);
 }
 
 TEST_F(AdRoadTest, AMediatorWithoutManagersHasNothingToShow) {
