@@ -265,6 +265,27 @@ TEST_F(AdRoadTest, AShowThatNeverReportsItsEndGivesUpOnceTheAppIsInFrontAgain) {
                                     "closed shop", "success shop"));
 }
 
+TEST_F(AdRoadTest, AShowWhoseCloseIsLostWaitsOnlyWhileInFrontAndKeepsTheRewardItEarned) {
+    Start();
+    const auto rewarded = Ads().ShowRewarded("shop");
+    WaitForAd();
+    ASSERT_TRUE(RunUntil([] { return Network().HasCountedDown(); }));
+    Frames(2);
+    Network().faults.neverAnswers = true;
+    CloseAd();
+    Seconds(10);
+    // Minimised for longer than the time-out, with the wait already running: that time does not count either.
+    Application::SetPaused(Application::PauseReason::Minimised, true);
+    Seconds(100);
+    Application::SetPaused(Application::PauseReason::Minimised, false);
+    Seconds(15);
+    EXPECT_TRUE(rewarded.IsPending());
+
+    EXPECT_EQ(Await(rewarded, 10), Result::Success);
+    EXPECT_THAT(events,
+                ElementsAre("attempt shop", "started shop", "paused", "resumed", "closed shop", "success shop"));
+}
+
 TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
     Network().faults = {.failToShow = true, .callbacksFromAnotherThread = GetParam()};
     Start();
