@@ -32,7 +32,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness is what a precompiled header needs.
+    # Relative paths let several checkouts share one cache; the sloppiness is what a precompiled header needs. Headers
+    # are judged by their contents, so a fresh checkout still finds every object, and one that changes while a compile
+    # reads it keeps that object out of the cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

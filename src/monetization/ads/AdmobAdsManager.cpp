@@ -2,7 +2,6 @@
 
 #include "monetization/ads/AdmobAdsManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/services/ads/IPrivacyPolicyProvider.h"
@@ -14,9 +13,6 @@ namespace VantorFramework::AdmobAdsManager {
 namespace {
 
 constexpr float kBannerRetrySeconds = 3;
-constexpr float kLongestRetrySeconds = 60;
-/// Enough for any first wait to reach the longest.
-constexpr int kMostDoublings = 16;
 
 /// Units that the network publishes for development: they always fill, and earn nothing.
 AdmobConfig::AdsConfig SampleUnits(const char* rewarded, const char* interstitial, const char* banner) {
@@ -80,13 +76,10 @@ AdmobConfig::AdsConfig AdmobAdsManager::GetConfig() const {
     return settings->useTestAds ? androidTestConfig_ : settings->androidConfig;
 }
 
-void AdmobAdsManager::RetryAfterFailure(Retry& retry, float firstWait, void (AdmobAdsManager::*refill)()) {
-    if (std::exchange(retry.waiting, true)) return;
-    const float doubled = firstWait * static_cast<float>(1 << retry.failures);
-    const float wait = std::max(firstWait, std::min(doubled, kLongestRetrySeconds));
-    retry.failures = std::min(retry.failures + 1, kMostDoublings);
-    App().Timer()->WaitForUnscaled(wait).Done(Bind([this, &retry, refill] {
-        retry.waiting = false;
+void AdmobAdsManager::RetryAfterFailure(bool& waiting, float seconds, void (AdmobAdsManager::*refill)()) {
+    if (std::exchange(waiting, true)) return;
+    App().Timer()->WaitForUnscaled(seconds).Done(Bind([this, &waiting, refill] {
+        waiting = false;
         (this->*refill)();
     }));
 }
@@ -116,13 +109,14 @@ void AdmobAdsManager::ClearDeadline(Deadline& deadline) {
     deadline = {};
 }
 
-void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, Retry& retry, void (AdmobAdsManager::*refill)()) {
+void AdmobAdsManager::StartLoad(Ad& slot, Deadline& deadline, Ad ad, bool& retryWaiting,
+                                void (AdmobAdsManager::*refill)()) {
     slot = std::move(ad);
     SetDeadline(deadline, slot.number, kLoadTimeoutSeconds,
-                [this, &slot, &deadline, &retry, refill, number = slot.number] {
+                [this, &slot, &deadline, &retryWaiting, refill, number = slot.number] {
                     if (!EndLoad(slot, deadline, number)) return;
                     Log("Admob Ads Manager: A load never reported back, and is tried again");
-                    RetryAfterFailure(retry, Settings()->loadDelayAfterLoadingFailure, refill);
+                    RetryAfterFailure(retryWaiting, Settings()->loadDelayAfterLoadingFailure, refill);
                 });
     slot.handle->Load();
 }
@@ -143,22 +137,43 @@ void AdmobAdsManager::TryInitBanner() {
     if (!consented_ || !IsBannerEnabled()) return;
     banner_.reset();
     const AdmobConfig::AdsConfig units = GetConfig();
-    banner_ =
-        Platform::AdNetwork().CreateBanner(units.bannerUnitId, GetBannerPosition(units.bannerPosition),
-                                           {.failedToLoad = OnMainThread(&AdmobAdsManager::Banner_OnAdFailedToLoad),
-                                            .opening = OnMainThread(&AdmobAdsManager::Banner_OnAdOpening)});
+    const AdNumber banner = ++adsCreated_;
+    banner_ = Platform::AdNetwork().CreateBanner(
+        units.bannerUnitId, GetBannerPosition(units.bannerPosition),
+        {.loaded = OnMainThread([this, banner] { Banner_OnAdLoaded(banner); }),
+         .failedToLoad =
+             OnMainThread([this, banner](const std::string& message) { Banner_OnAdFailedToLoad(banner, message); }),
+         .opening = OnMainThread(&AdmobAdsManager::Banner_OnAdOpening)});
     // A retry must not bring back a banner that was hidden in the meantime.
     if (!bannerShown_.Value()) banner_->Hide();
+    SetDeadline(bannerLoadDeadline_, banner, kLoadTimeoutSeconds, [this] {
+        Log("Admob Ads Manager: The banner never reported its load, and is made again");
+        RetryAfterFailure(bannerRetryWaiting_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
+    });
     banner_->Load();
     OnBannerStateChanged.Raise();
+}
+
+bool AdmobAdsManager::EndBannerLoad(AdNumber banner) {
+    // The deadline runs for exactly as long as the load is in flight.
+    if (bannerLoadDeadline_.ad != banner) return false;
+    ClearDeadline(bannerLoadDeadline_);
+    return true;
 }
 
 Platform::BannerEdge AdmobAdsManager::GetBannerPosition(AdBannerPosition position) {
     return position == AdBannerPosition::Top ? Platform::BannerEdge::Top : Platform::BannerEdge::Bottom;
 }
 
-void AdmobAdsManager::Banner_OnAdFailedToLoad(const std::string&) {
-    RetryAfterFailure(bannerRetry_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
+void AdmobAdsManager::Banner_OnAdLoaded(AdNumber banner) {
+    if (!EndBannerLoad(banner)) Log("Admob Ads Manager: A banner loaded after its load was given up");
+}
+
+void AdmobAdsManager::Banner_OnAdFailedToLoad(AdNumber banner, const std::string& message) {
+    Log("Admob Ads Manager: Banner failed to load: " + message);
+    // A banner that was given up has had its retry already.
+    if (!EndBannerLoad(banner)) return;
+    RetryAfterFailure(bannerRetryWaiting_, kBannerRetrySeconds, &AdmobAdsManager::TryInitBanner);
 }
 
 void AdmobAdsManager::Banner_OnAdOpening() {

@@ -17,9 +17,9 @@ namespace VantorFramework::AdmobAdsManager {
 /// The ad module over the ad network. It keeps a few ads of each kind loaded, shows the oldest, and has one banner.
 /// The network's callbacks are brought to the main thread first, so all state and every event belong to that thread.
 /// Nothing reaches the network before the player has consented to the privacy policy, if the app asks for consent.
-/// A network loses a callback now and then, so loads and shows have time-outs: a load that has not reported within a
-/// minute is given up and tried again, and a show that has not ended half a minute after the app is back in front
-/// ends as `Canceled` (a rewarded ad) or is rejected (an interstitial).
+/// A network loses a callback now and then, so loads and shows have time-outs: a load, a banner's too, that has not
+/// reported within a minute is given up and tried again, and a show that has not ended half a minute after the app is
+/// back in front ends as `Canceled` (a rewarded ad) or is rejected (an interstitial).
 class AdmobAdsManager final : public Module, public IAdsManager {
 public:
     AdmobAdsManager();
@@ -52,14 +52,6 @@ private:
         AdNumber number = 0;
     };
 
-    /// The retries of one kind's failed loads: one wait at a time, each twice as long as the one before, up to a
-    /// minute, so that a network with nothing to fill is not asked every few seconds for as long as that lasts.
-    struct Retry {
-        bool waiting = false;
-        /// The waits since the kind last filled.
-        int failures = 0;
-    };
-
     /// The time-out of one ad's load or show. It counts only the time that the app is in front: a full-screen ad
     /// pauses the app while it is up, and no callback can arrive while the app is paused anyway.
     struct Deadline {
@@ -87,8 +79,8 @@ private:
             [bound = Bind(handler)](const auto&... args) { Application::Post([bound, args...] { bound(args...); }); };
     }
 
-    /// Refills once the wait that `retry` has come to has passed; failures that come meanwhile share it.
-    void RetryAfterFailure(Retry& retry, float firstWait, void (AdmobAdsManager::*refill)());
+    /// Refills once `seconds` of real time have passed. One wait a kind: failures that come meanwhile share it.
+    void RetryAfterFailure(bool& waiting, float seconds, void (AdmobAdsManager::*refill)());
 
     /// `expire` runs once the app has been in front for `seconds`, unless the deadline is cleared or set anew first.
     void SetDeadline(Deadline& deadline, AdNumber ad, float seconds, std::function<void()> expire);
@@ -98,7 +90,7 @@ private:
     /// load that was given up.
     std::optional<Ad> EndLoad(Ad& slot, Deadline& deadline, AdNumber ad);
     /// Starts a load into the empty slot, with its time-out.
-    void StartLoad(Ad& slot, Deadline& deadline, Ad ad, Retry& retry, void (AdmobAdsManager::*refill)());
+    void StartLoad(Ad& slot, Deadline& deadline, Ad ad, bool& retryWaiting, void (AdmobAdsManager::*refill)());
 
     /// Each refill starts at most one load, and none while one is in flight.
     void TryAddRewardedToCache();
@@ -121,7 +113,11 @@ private:
 
     void TryInitBanner();
     static Platform::BannerEdge GetBannerPosition(AdBannerPosition position);
-    void Banner_OnAdFailedToLoad(const std::string& message);
+    /// Clears the time-out of the banner's load, when that load is still in flight; nothing for the late report of a
+    /// banner that was given up or replaced.
+    bool EndBannerLoad(AdNumber banner);
+    void Banner_OnAdLoaded(AdNumber banner);
+    void Banner_OnAdFailedToLoad(AdNumber banner, const std::string& message);
     void Banner_OnAdOpening();
 
     const AdmobConfig::AdsConfig androidTestConfig_;
@@ -134,11 +130,11 @@ private:
     std::deque<Ad> readyRewardedAds_;
     Ad loadingRewardedAd_;
     Deadline rewardedLoadDeadline_;
-    Retry rewardedRetry_;
+    bool rewardedRetryWaiting_ = false;
     std::deque<Ad> loadedInterstitialAds_;
     Ad loadingInterstitialAd_;
     Deadline interstitialLoadDeadline_;
-    Retry interstitialRetry_;
+    bool interstitialRetryWaiting_ = false;
 
     Promise<RewardedShowResult> rewardedShowPromise_;
     AdNumber shownRewardedAd_ = 0;
@@ -152,8 +148,8 @@ private:
 
     StatefulEvent<bool> bannerShown_;
     std::shared_ptr<Platform::IBannerAd> banner_;
-    /// Never starts over: a banner that has filled is not loaded again.
-    Retry bannerRetry_;
+    Deadline bannerLoadDeadline_;
+    bool bannerRetryWaiting_ = false;
 
     DESCRIBE(AdmobAdsManager, (Module, IAdsManager))
     ATTRIBUTES(DependsOn<ITimer>(), Configurable<AdmobConfig>())

@@ -28,7 +28,7 @@ void AdmobAdsManager::TryAddInterstitialToCache() {
                                     .closed = OnMainThread([this, ad] { HandleInterstitialAdClosed(ad); })};
     StartLoad(loadingInterstitialAd_, interstitialLoadDeadline_,
               {Platform::AdNetwork().CreateInterstitial(GetConfig().interstitialUnitId, std::move(callbacks)), ad},
-              interstitialRetry_, &AdmobAdsManager::TryAddInterstitialToCache);
+              interstitialRetryWaiting_, &AdmobAdsManager::TryAddInterstitialToCache);
     Log(Format("Admob Ads Manager: Adding interstitial ad to the cache... Current cache size: {0}",
                loadedInterstitialAds_.size()));
 }
@@ -37,14 +37,13 @@ void AdmobAdsManager::HandleInterstitialAdLoaded(AdNumber ad) {
     std::optional<Ad> loaded = EndLoad(loadingInterstitialAd_, interstitialLoadDeadline_, ad);
     if (!loaded) return Log("Admob Ads Manager: An interstitial loaded after its load was given up");
     loadedInterstitialAds_.push_back(std::move(*loaded));
-    interstitialRetry_.failures = 0;
     Log(Format("Admob Ads Manager: Loaded interstitial. Cache size: {0}", loadedInterstitialAds_.size()));
 }
 
 void AdmobAdsManager::HandleInterstitialAdFailedToLoad(AdNumber ad, const std::string& message) {
     Log("Admob Ads Manager: Failed to load interstitial ad: " + message);
     if (!EndLoad(loadingInterstitialAd_, interstitialLoadDeadline_, ad)) return;
-    RetryAfterFailure(interstitialRetry_, Settings()->loadDelayAfterLoadingFailure,
+    RetryAfterFailure(interstitialRetryWaiting_, Settings()->loadDelayAfterLoadingFailure,
                       &AdmobAdsManager::TryAddInterstitialToCache);
 }
 

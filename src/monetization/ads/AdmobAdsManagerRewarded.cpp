@@ -38,7 +38,7 @@ void AdmobAdsManager::TryAddRewardedToCache() {
 
     StartLoad(loadingRewardedAd_, rewardedLoadDeadline_,
               {Platform::AdNetwork().CreateRewarded(GetConfig().rewardedAdUnitId, std::move(callbacks)), ad},
-              rewardedRetry_, &AdmobAdsManager::TryAddRewardedToCache);
+              rewardedRetryWaiting_, &AdmobAdsManager::TryAddRewardedToCache);
     OnRewardedAdRequested.Raise();
     Log(Format("Adding rewarded ad to the cache... Current ready ads amount: {0}", readyRewardedAds_.size()));
 }
@@ -47,7 +47,6 @@ void AdmobAdsManager::HandleRewardedAdLoaded(AdNumber ad) {
     std::optional<Ad> loaded = EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad);
     if (!loaded) return Log("Admob Ads Manager: A rewarded ad loaded after its load was given up");
     readyRewardedAds_.push_back(std::move(*loaded));
-    rewardedRetry_.failures = 0;
     TryAddRewardedToCache();
     App().Timer()->WaitForMainThread().Done(Bind([this] { OnRewardedAdLoaded.Raise(); }));
 }
@@ -56,7 +55,7 @@ void AdmobAdsManager::HandleRewardedAdFailedToLoad(AdNumber ad, const std::strin
     Log("Admob Ads Manager: Rewarded ad failed to load: " + message);
     // A load that was given up has had its retry already.
     if (!EndLoad(loadingRewardedAd_, rewardedLoadDeadline_, ad)) return;
-    RetryAfterFailure(rewardedRetry_, Settings()->loadDelayAfterLoadingFailure,
+    RetryAfterFailure(rewardedRetryWaiting_, Settings()->loadDelayAfterLoadingFailure,
                       &AdmobAdsManager::TryAddRewardedToCache);
     LoadingRewardedAd_OnAdFailedToLoad(message);
 }

@@ -22,7 +22,8 @@ public:
 
     int rewardedCacheSize = 3;
     int interstitialCacheSize = 3;
-    /// In real seconds: the wait after a failed load. It doubles with each failure in a row, up to a minute.
+    /// In real seconds: the wait before a failed rewarded or interstitial load is tried again, the same after every
+    /// failure for as long as they last. A banner waits 3 s.
     float loadDelayAfterLoadingFailure = 5;
     /// The network's sample units take the place of those below.
     bool useTestAds = true;

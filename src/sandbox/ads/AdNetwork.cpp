@@ -97,6 +97,7 @@ std::shared_ptr<Platform::IBannerAd> AdNetwork::CreateBanner(const std::string& 
 void AdNetwork::Load(const std::string& adUnitId, const AdCallbacks& callbacks, std::function<void()> onFilled) {
     requestedUnits.push_back(adUnitId);
     loads_.emplace(Time::Real() + faults.loadSeconds, [this, adUnitId, callbacks, onFilled = std::move(onFilled)] {
+        if (faults.neverAnswers) return;
         if (adUnitId.empty()) return Tell(callbacks.failedToLoad, "No ad unit");
         if (faults.noFill) return Tell(callbacks.failedToLoad, "No fill");
         onFilled();

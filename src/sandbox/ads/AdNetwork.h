@@ -29,8 +29,8 @@ public:
         bool throwOnShow = false;
         double loadSeconds = 0.6;
         bool callbacksFromAnotherThread = false;
-        /// Nothing that happens meanwhile is reported, as a real network now and then loses a callback: a load ends
-        /// unheard, and an ad closes or fails to show without a word.
+        /// Nothing that happens meanwhile is reported, as a real network now and then loses a callback: a load that
+        /// ends is lost, filling nothing (a banner stays empty), and an ad closes or fails to show without a word.
         bool neverAnswers = false;
     };
 

@@ -16,12 +16,8 @@
 namespace VantorFramework {
 namespace {
 
-using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
-using testing::Ge;
 using testing::IsEmpty;
-using testing::Le;
 using Testing::User;
 using Result = RewardedShowResult;
 
@@ -57,18 +53,6 @@ protected:
 
     static int Requests(const std::string& unit) {
         return std::ranges::count(Network().requestedUnits, "ca-app-pub-3940256099942544/" + unit);
-    }
-
-    /// The loads of rewarded ads, interstitials and banners that start in this time.
-    std::vector<int> LoadsIn(double seconds) {
-        const std::vector<int> before = LoadsOfEachKind();
-        Seconds(seconds);
-        std::vector<int> loads = LoadsOfEachKind();
-        for (std::size_t kind = 0; kind < loads.size(); ++kind) loads[kind] -= before[kind];
-        return loads;
-    }
-    static std::vector<int> LoadsOfEachKind() {
-        return {Requests(kRewardedUnit), Requests(kInterstitialUnit), Requests(kBannerUnit)};
     }
 
     std::vector<std::string> events;
@@ -137,32 +121,16 @@ TEST_P(AdRoadThreadTest, TheWindowGivesUpWithoutFillAndLoadsGoOn) {
     EXPECT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 7));
 }
 
-TEST_F(AdRoadTest, AnUnfilledNetworkIsAskedLessOftenTheLongerItLasts) {
-    Network().faults.noFill = true;
-    Start();
-    Ads().SetBannerShown(true);
-    EXPECT_THAT(LoadsIn(60), Each(Ge(3)));
-    Seconds(240);
-    EXPECT_THAT(LoadsIn(60), Each(Le(1)));
-
-    Network().faults.noFill = false;
-    ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 61));
-    // Once filled, a kind starts again from the first wait: the load that replaces an ad that cannot be shown is
-    // tried again 5 s after its failure, and then 10 s after the next.
-    Seconds(3);
-    Network().faults.noFill = true;
-    Network().ExpireLoadedAds();
-    EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
-    EXPECT_EQ(LoadsIn(20)[0], 2);
-}
-
 TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
     Network().faults.noFill = true;
     Start();
-    Ads().SetBannerShown(true);
-    // Long enough for the retries to have slowed to one a minute.
-    Seconds(300);
-    EXPECT_THAT(LoadsIn(120), Each(AllOf(Ge(1), Le(2))));
+    const auto loadsIn = [this](double seconds) {
+        const std::size_t before = Network().requestedUnits.size();
+        Seconds(seconds);
+        return Network().requestedUnits.size() - before;
+    };
+    const std::size_t alone = loadsIn(60);
+    EXPECT_GE(alone, 20u) << "both kinds are retried every few seconds";
 
     for (int show = 0; show < 3; ++show) {
         EXPECT_FALSE(Await(Ads().ShowRewardedWithLoadingWindow("shop")));
@@ -171,7 +139,32 @@ TEST_F(AdRoadTest, FailedShowsWithoutFillLeaveOneLoadOfEachKindGoing) {
         EXPECT_EQ(Await(Adapter().ShowRewarded("shop")), Result::NotReady);
     }
     Seconds(10);
-    EXPECT_THAT(LoadsIn(120), Each(Le(2)));
+    EXPECT_LE(loadsIn(120), 2 * alone + 1);
+}
+
+TEST_F(AdRoadTest, AnUnfilledNetworkIsAskedAtOnePaceForAsLongAsItLasts) {
+    Json::Overwrite(R"({"loadDelayAfterLoadingFailure": 2.4})",
+                    *Resources::Load<AdmobAdsManager::AdmobConfig>("Configs/AdmobConfig"));
+    Network().faults.noFill = true;
+    Start();
+    Ads().SetBannerShown(true);
+    const auto loadsInAMinute = [this] {
+        const auto loadsOfEachKind = [] {
+            return std::array{Requests(kRewardedUnit), Requests(kInterstitialUnit), Requests(kBannerUnit)};
+        };
+        const auto before = loadsOfEachKind();
+        Seconds(60);
+        auto loads = loadsOfEachKind();
+        for (std::size_t kind = 0; kind < loads.size(); ++kind) loads[kind] -= before[kind];
+        return loads;
+    };
+    // A load fails 0.6 s after it starts, and is tried again 2.4 s later; a banner 3 s later.
+    const auto pace =
+        ElementsAre(testing::AllOf(testing::Ge(19), testing::Le(20)), testing::AllOf(testing::Ge(19), testing::Le(20)),
+                    testing::AllOf(testing::Ge(16), testing::Le(17)));
+    EXPECT_THAT(loadsInAMinute(), pace);
+    Seconds(3600);
+    EXPECT_THAT(loadsInAMinute(), pace);
 }
 
 TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
@@ -191,38 +184,56 @@ TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
     EXPECT_EQ(Await(shown), Result::Success);
 }
 
-/// What a load that was given up says at last, long after its time-out.
+/// What a load that was given up says at last, and whether that comes while its kind waits to try again, or once the
+/// retry's own load is in flight.
 enum class LateReport { Nothing, Fill, Failure };
 
-class AdLoadTimeoutTest : public AdRoadTest, public testing::WithParamInterface<LateReport> {};
+std::string LateReportName(const testing::TestParamInfo<std::tuple<LateReport, bool>>& info) {
+    const auto [late, duringRetryLoad] = info.param;
+    const std::array<const char*, 3> names{"Nothing", "Fill", "Failure"};
+    return names[static_cast<std::size_t>(late)] +
+           std::string(duringRetryLoad ? "DuringTheRetrysLoad" : "WhileTheRetryWaits");
+}
+
+class AdLoadTimeoutTest : public AdRoadTest, public testing::WithParamInterface<std::tuple<LateReport, bool>> {};
 INSTANTIATE_TEST_SUITE_P(LateReports, AdLoadTimeoutTest,
-                         testing::Values(LateReport::Nothing, LateReport::Fill, LateReport::Failure));
+                         testing::Combine(testing::Values(LateReport::Nothing, LateReport::Fill, LateReport::Failure),
+                                          testing::Bool()),
+                         LateReportName);
 
 TEST_P(AdLoadTimeoutTest, ALoadThatNeverReportsIsGivenUpAndItsLateReportChangesNothing) {
-    Network().faults.loadSeconds = 90;
+    const auto [late, duringRetryLoad] = GetParam();
+    // A load is given up a minute after it started, and tried again 5 s later. The first loads report 2 s before
+    // that retry, or 2 s after it, while the retry's own load takes half a minute.
+    const double reportAt = duringRetryLoad ? 67 : 62;
+    Network().faults.loadSeconds = reportAt;
+    const double started = Time::Real();
     Start();
     int loadedEvents = 0;
     Ads().OnRewardedAdLoaded.Add([&] { ++loadedEvents; });
     Seconds(50);
     EXPECT_EQ(Requests(kRewardedUnit), 1);
 
-    // After a minute the slots are emptied, and the usual retry comes a few seconds later.
-    Network().faults.loadSeconds = 100;
-    Seconds(17);
-    EXPECT_EQ(Requests(kRewardedUnit), 2);
-    EXPECT_EQ(Requests(kInterstitialUnit), 2);
-
-    const LateReport late = GetParam();
-    Network().faults = {.noFill = late == LateReport::Failure, .neverAnswers = late == LateReport::Nothing};
-    Seconds(10);
-    Network().faults = {};
+    Network().faults = {.noFill = late == LateReport::Failure,
+                        .loadSeconds = duringRetryLoad ? 30 : 0.6,
+                        .neverAnswers = late == LateReport::Nothing};
+    Seconds(started + reportAt + 1.5 - Time::Real());
+    const int retries = duringRetryLoad ? 1 : 0;
+    EXPECT_EQ(Requests(kRewardedUnit), 1 + retries);
+    EXPECT_EQ(Requests(kInterstitialUnit), 1 + retries);
     EXPECT_FALSE(Ads().IsRewardedReady());
     EXPECT_FALSE(Ads().IsInterstitialReady());
-    EXPECT_EQ(Requests(kRewardedUnit), 2);
-    EXPECT_EQ(Requests(kInterstitialUnit), 2);
     EXPECT_EQ(loadedEvents, 0);
     EXPECT_THAT(events, IsEmpty());
 
+    // One retry each, whose load fails: a second retry would have started by now.
+    Network().faults = {.noFill = true, .loadSeconds = duringRetryLoad ? 30 : 0.6};
+    Seconds(started + 69.5 + (duringRetryLoad ? 5 : 0) - Time::Real());
+    EXPECT_EQ(Requests(kRewardedUnit), 2);
+    EXPECT_EQ(Requests(kInterstitialUnit), 2);
+    EXPECT_EQ(loadedEvents, 0);
+
+    Network().faults = {};
     ASSERT_TRUE(RunUntil([] { return Ads().IsRewardedReady() && Ads().IsInterstitialReady(); }, 80));
     const auto shown = Ads().ShowRewarded("shop");
     WatchAd();
@@ -252,6 +263,27 @@ TEST_F(AdRoadTest, AShowThatNeverReportsItsEndGivesUpOnceTheAppIsInFrontAgain) {
     EXPECT_TRUE(Await(next));
     EXPECT_THAT(events, ElementsAre("attempt shop", "started shop", "closed shop", "attempt shop", "started shop",
                                     "closed shop", "success shop"));
+}
+
+TEST_F(AdRoadTest, AShowWhoseCloseIsLostWaitsOnlyWhileInFrontAndKeepsTheRewardItEarned) {
+    Start();
+    const auto rewarded = Ads().ShowRewarded("shop");
+    WaitForAd();
+    ASSERT_TRUE(RunUntil([] { return Network().HasCountedDown(); }));
+    Frames(2);
+    Network().faults.neverAnswers = true;
+    CloseAd();
+    Seconds(10);
+    // Minimised for longer than the time-out, with the wait already running: that time does not count either.
+    Application::SetPaused(Application::PauseReason::Minimised, true);
+    Seconds(100);
+    Application::SetPaused(Application::PauseReason::Minimised, false);
+    Seconds(15);
+    EXPECT_TRUE(rewarded.IsPending());
+
+    EXPECT_EQ(Await(rewarded, 10), Result::Success);
+    EXPECT_THAT(events,
+                ElementsAre("attempt shop", "started shop", "paused", "resumed", "closed shop", "success shop"));
 }
 
 TEST_P(AdRoadThreadTest, TheWindowTriesAgainAfterAFailedShow) {
@@ -350,6 +382,43 @@ TEST_F(AdRoadTest, TheBannerIsRetriedAndStaysHiddenWhenItWasHiddenMeanwhile) {
     EXPECT_TRUE(User::SeesText("TEST AD"));
 }
 
+TEST_F(AdRoadTest, ABannerLoadThatNeverReportsIsGivenUpAndMadeAgain) {
+    Start();
+    Network().faults.neverAnswers = true;
+    Ads().SetBannerShown(true);
+    Seconds(50);
+    EXPECT_EQ(Requests(kBannerUnit), 1);
+    EXPECT_FALSE(User::SeesText("TEST AD"));
+
+    // Given up a minute after it started, and made again 3 s later.
+    Network().faults = {};
+    Seconds(11);
+    EXPECT_EQ(Requests(kBannerUnit), 1);
+    Seconds(3);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+    // A banner that has reported its load keeps its place.
+    Seconds(120);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+}
+
+TEST_F(AdRoadTest, TheLateFailureOfABannerThatWasGivenUpLeavesItsSuccessorUp) {
+    Start();
+    Network().faults.loadSeconds = 70;
+    Ads().SetBannerShown(true);
+    Seconds(62);
+    Network().faults = {};
+    Seconds(3);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+
+    // The first banner's load fails at last.
+    Network().faults.noFill = true;
+    Seconds(60);
+    EXPECT_EQ(Requests(kBannerUnit), 2);
+    EXPECT_TRUE(User::SeesText("TEST AD"));
+}
+
 TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
     const auto awaitConsentWindow = [this] {
         Tovarin::Init();
@@ -382,14 +451,15 @@ TEST_F(AdRoadTest, NothingReachesTheNetworkUntilThePlayerConsents) {
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     Seconds(3);
     EXPECT_TRUE(Network().initialized);
-    EXPECT_THAT(LoadsOfEachKind(), ElementsAre(3, 1, 1));
+    EXPECT_THAT((std::vector{Requests("5224354917"), Requests("1033173712"), Requests(kBannerUnit)}),
+                ElementsAre(3, 1, 1));
 
     // A consent given before holds nothing back.
     Restart();
     Tovarin::Init();
     ASSERT_TRUE(RunUntil([] { return Tovarin::Initialized(); }));
     EXPECT_TRUE(Network().initialized);
-    EXPECT_EQ(Requests(kRewardedUnit), 1);
+    EXPECT_EQ(Requests("5224354917"), 1);
 }
 
 TEST_F(AdRoadTest, AnAdapterListedBeforeThePrivacyProviderWaitsForItsAnswer) {

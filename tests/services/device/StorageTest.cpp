@@ -66,6 +66,8 @@ TEST_F(StorageTest, AnUnreadableEntryIsReportedAndLeftAsItIs) {
 
 TEST_F(StorageTest, ResourcesAreFoundByKindAndTheirPromisesAreSettledInTheCall) {
     WriteResource("Shelf/note.txt", "hello");
+    WriteResource("Shelf/Box/card.txt", "inside");
+    WriteResource("Shelf/list.txt", "world");
     Resources::AddTemplate("Shelf/Thing", []() -> SceneObject& { return SceneObject::Create("Thing"); });
     IResourcesManager& resources = *App().ResourcesManager();
     EXPECT_TRUE(resources.Load("Shelf/note"));
@@ -74,11 +76,13 @@ TEST_F(StorageTest, ResourcesAreFoundByKindAndTheirPromisesAreSettledInTheCall) 
 
     // A callback added to any of them runs at once, a missing asset's with nothing.
     std::vector<std::string> seen;
-    resources.LoadAllAsync<TextAsset>("Shelf").Done([&](const auto& all) { seen.push_back(all.at(0)->text); });
+    resources.LoadAllAsync<TextAsset>("Shelf").Done([&](const auto& all) {
+        for (const auto& text : all) seen.push_back(text->text);
+    });
     resources.LoadAsync<TextAsset>("Shelf/note").Done([&](const auto& note) { seen.push_back(note->text); });
     resources.LoadAsync<TextAsset>("Shelf/none").Done([&](const auto& none) { seen.push_back(none ? "?" : "none"); });
     resources.LoadAllAsync<Sprite>("Shelf").Done([&](const auto& all) { seen.push_back(std::to_string(all.size())); });
-    EXPECT_THAT(seen, ElementsAre("hello", "hello", "none", "0"));
+    EXPECT_THAT(seen, ElementsAre("inside", "world", "hello", "hello", "none", "0"));
 
     std::vector<std::shared_ptr<Asset>> found(2);
     resources.LoadAll<Sprite>("Shelf", found);

@@ -60,7 +60,12 @@ std::string FormBody(const std::vector<FormPart>& parts, const std::string& boun
     std::string body;
     for (const FormPart& part : parts) {
         body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"", boundary, Quoted(part.name));
-        if (!part.fileName.empty()) body += fmt::format("; filename=\"{}\"", Quoted(part.fileName));
+        std::string_view type = part.contentType;
+        if (part.fileName) {
+            body += fmt::format("; filename=\"{}\"", Quoted(*part.fileName));
+            if (type.empty()) type = "application/octet-stream";
+        }
+        if (!type.empty()) body += fmt::format("\r\nContent-Type: {}", type);
         body += fmt::format("\r\n\r\n{}\r\n", part.content);
     }
     return body + fmt::format("--{}--\r\n", boundary);

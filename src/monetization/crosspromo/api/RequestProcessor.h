@@ -33,8 +33,10 @@ struct RequestParameters {
 struct FormPart {
     std::string name;
     std::string content;
-    /// Empty for a plain field.
-    std::string fileName;
+    /// None for a plain field; a file's may be empty.
+    std::optional<std::string> fileName;
+    /// Empty for none: a file then goes as "application/octet-stream".
+    std::string contentType;
 };
 
 struct MultipartRequestParameters {
