@@ -12,8 +12,6 @@
 namespace VantorFramework::AdmobAdsManager {
 namespace {
 
-constexpr float kBannerRetrySeconds = 3;
-
 /// Units that the network publishes for development: they always fill, and earn nothing.
 AdmobConfig::AdsConfig SampleUnits(const char* rewarded, const char* interstitial, const char* banner) {
     const std::string publisher = "ca-app-pub-3940256099942544/";

@@ -22,6 +22,9 @@ namespace VantorFramework::AdmobAdsManager {
 /// back in front ends as `Canceled` (a rewarded ad) or is rejected (an interstitial).
 class AdmobAdsManager final : public Module, public IAdsManager {
 public:
+    /// In real seconds: the wait before a banner whose load failed is made again, the same after every failure.
+    static constexpr float kBannerRetrySeconds = 3;
+
     AdmobAdsManager();
 
     Event<> OnBannerStateChanged;

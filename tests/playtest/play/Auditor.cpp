@@ -9,6 +9,9 @@
 
 #include "base/errors/Error.h"
 #include "core/async/PromiseBody.h"
+#include "engine/assets/Resources.h"
+#include "monetization/ads/AdmobAdsManager.h"
+#include "playtest/play/Saboteur.h"
 #include "sandbox/ads/AdNetwork.h"
 
 namespace Playtest {
@@ -36,6 +39,17 @@ constexpr std::size_t kBootMinutes = 1;
 constexpr double kGrowthAllowed = 2;
 constexpr double kRequestsAllowed = 10;
 constexpr std::int64_t kPendingAllowed = 25;
+
+/// The ad loads a minute that a network with nothing to fill draws from the app once its caches are empty: each
+/// full-screen kind tries again after the configured wait, the banner after its own, for as long as the spell lasts. A
+/// minute early in the session's first such spell, while the caches still hold what filled before, asks for far fewer,
+/// so its later minutes are judged against this pace instead: a retry loop that multiplied would pass it.
+double UnfilledRetryPace() {
+    using VantorFramework::AdmobAdsManager::AdmobAdsManager;
+    using VantorFramework::AdmobAdsManager::AdmobConfig;
+    const auto config = Engine::Resources::Load<AdmobConfig>("Configs/AdmobConfig");
+    return 2 * kMinute / config->loadDelayAfterLoadingFailure + kMinute / AdmobAdsManager::kBannerRetrySeconds;
+}
 
 }  // namespace
 
@@ -110,15 +124,16 @@ void Auditor::CheckGrowth() const {
         compared = true;
         const Rates early = Over(stretches.early);
         const Rates late = Over(stretches.late);
-        const auto check = [&](const char* what, double first, double last) {
-            if (last > first * kGrowthAllowed + kRequestsAllowed) {
+        const auto check = [&](const char* what, double first, double last, double steadyPace = 0) {
+            if (last > std::max(first * kGrowthAllowed, steadyPace) + kRequestsAllowed) {
                 throw Error(fmt::format("{} a {} minute grew from {:.1f} to {:.1f}", what, kWeatherNames[weather],
                                         first, last));
             }
         };
         check("the requests to the backend", early.backend, late.backend);
         check("the other web requests", early.web, late.web);
-        check("the ad loads", early.adLoads, late.adLoads);
+        const bool unfilled = (weather & Saboteur::kUnfilled) != 0;
+        check("the ad loads", early.adLoads, late.adLoads, unfilled ? UnfilledRetryPace() : 0);
         if (late.pending > early.pending + kPendingAllowed) {
             throw Error(fmt::format("the pending promises of a {} minute grew from {} to {}", kWeatherNames[weather],
                                     early.pending, late.pending));

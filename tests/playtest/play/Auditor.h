@@ -13,7 +13,8 @@ namespace Playtest {
 /// other web services, the ads loaded from the ad network, and the promises left pending. It throws `Error` when the
 /// end of the session asks for more of any of them than its start did, which is how a loop of retries that keeps
 /// growing, or callers that are never answered, show. Minutes are compared only with minutes of the same weather: a
-/// spell without ads to fill asks for a steady retry of each kind, which is no growth.
+/// spell without ads to fill asks for a steady retry of each kind, which is no growth, so its ad loads may reach the
+/// pace of those retries however few its first minutes asked for.
 class Auditor {
 public:
     Auditor(Testing::TestRun& run, Testing::SandboxWeb& web);
