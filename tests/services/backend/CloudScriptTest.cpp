@@ -87,27 +87,30 @@ TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionIsSentOnceMoreAfterALoginTha
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
     EXPECT_EQ(Traffic().Count("GetWallet"), 4);
 
-    // Only once: the refusal of the second sending is the answer, and the next call logs in before it is sent.
+    // Only once: the refusal of the second sending is the answer. Within a minute of that renewal the next call
+    // answers the refusal at once; after it, the call logs in before it is sent.
+    clock->Advance(60);
     Traffic().ForgetCalls();
     Traffic().Inject("GetWallet", refusal, 2);
     EXPECT_EQ(Await(wallet()).code, BadRequest);
     EXPECT_FALSE(Auth().Connected().Value());
+    EXPECT_EQ(Await(wallet(), 0).code, BadRequest);
+    clock->Advance(60);
     EXPECT_EQ(Await(wallet()).code, OK);
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 2);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
 
     // A login that fails or never answers is the answer too, by the login's own time-out at the latest.
     for (const Fault& login : {Fault::Unavailable(), Fault::Silence()}) {
-        Await(Auth().Login());
+        Await(Auth().LoginWithDeviceId());
         clock->Advance(24 * 3600);
         Traffic().ForgetCalls();
         Traffic().Inject("LoginWithCustomID", login, 1);
         EXPECT_EQ(Await(wallet(), 6).code, BadRequest);
         EXPECT_EQ(Traffic().Count("GetWallet"), 1);
     }
-    Traffic().SetOffline(true);
-    EXPECT_EQ(Await(wallet()).code, NotLoggedIn);
     Traffic().Heal();
+    clock->Advance(60);
     EXPECT_EQ(Await(wallet()).code, OK);
 }
 

@@ -1,0 +1,181 @@
+#include <functional>
+
+#include "core/records/Wallet.h"
+#include "core/services/backend/ICloudScriptManager.h"
+#include "core/services/rewards/IWalletManager.h"
+#include "services/backend/BackendCalls.h"
+#include "services/backend/login/PlayfabAuthManager.h"
+#include "support/SocialGameTest.h"
+
+namespace {
+
+using namespace Testing::SocialGame;
+using Sandbox::Fault;
+using SharedData::Wallet;
+using enum CloudScriptResponseCode;
+
+constexpr double kDay = 24 * 3600;
+
+struct SessionTest : Testing::SocialGameTest {
+    static IWalletManager& Purse() { return Get<IWalletManager>(); }
+    static IPromise<CloudScriptResult<Wallet>> ReadWallet() {
+        return Get<ICloudScriptManager>().ExecuteCloudScript<Wallet>("GetWallet", nullptr);
+    }
+
+    /// A player of a social login with 500 Kovits, on a second device whose own account holds 7. Gives the first.
+    std::string SocialPlayerOnASecondDevice() {
+        Boot();
+        const std::string social = Auth().Profile()->Id();
+        web.Backend().Grant(social, 500);
+        Await(Social().LinkAccount());
+        BootOnAnotherDevice();
+        web.Backend().Grant(Auth().Profile()->Id(), 7);
+        EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+        Await(Purse().Refresh());
+        EXPECT_EQ(Purse().Credits().Value(), 500);
+        return social;
+    }
+};
+
+TEST_F(SessionTest, TwoReadsInFlightAcrossASocialPlayersRenewalAreAnsweredForThatPlayer) {
+    const std::string social = SocialPlayerOnASecondDevice();
+    std::vector<int> shown;
+    Purse().Credits().OnValueChanged.Add([&](int credits) { shown.push_back(credits); });
+
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    const auto first = Purse().Refresh();
+    const auto second = Purse().Refresh();
+    Await(first);
+    Await(second);
+    EXPECT_THAT(shown, testing::ElementsAre(500, 500));
+    EXPECT_EQ(Auth().Profile()->Id(), social);
+    EXPECT_TRUE(Social().IsLinked() && Auth().Connected().Value());
+    EXPECT_EQ(Traffic().Count("LoginWithFacebook"), 1);
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 0);
+    EXPECT_EQ(Traffic().Count("GetWallet"), 4);
+}
+
+TEST_F(SessionTest, WithoutThePhonesSocialSessionTheSessionEndsUntilThePlayerLogsIn) {
+    const std::string social = SocialPlayerOnASecondDevice();
+    SignIn().Logout();
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    EXPECT_EQ(Await(ReadWallet()).code, BadRequest);
+    Await(Purse().Refresh());
+    EXPECT_EQ(Purse().Credits().Value(), 500) << "the last known balance of the player shown";
+    EXPECT_EQ(Auth().Profile()->Id(), social);
+    EXPECT_TRUE(Social().IsLinked());
+    EXPECT_FALSE(Auth().Connected().Value());
+    EXPECT_EQ(Await(Auth().Login()), CloudActionResult::UnknownError) << "no other account behind the back";
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID") + Traffic().Count("LoginWithFacebook"), 0);
+
+    EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+    EXPECT_EQ(Await(ReadWallet()).reply.rubyCredits, 500);
+}
+
+TEST_F(SessionTest, ARefusalThatComesAfterAnotherPlayersLoginIsNotSentForThatPlayer) {
+    SocialPlayerOnASecondDevice();
+    Fault late = Fault::Refusal(Sandbox::ApiError::NotAuthenticated);
+    late.delaySeconds = 2;
+    Traffic().Inject("GetWallet", late, 1);
+    const auto read = ReadWallet();
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    Traffic().ForgetCalls();
+    EXPECT_EQ(Await(read).code, NotLoggedIn);
+    EXPECT_EQ(Traffic().Count("GetWallet"), 0);
+}
+
+TEST_F(SessionTest, ALogoutOrAnotherLoginDuringARenewalWins) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"a logout", [this] { Auth().Logout(); }},
+        {"a social login", [this] { Social().Login(); }},
+    };
+    Boot();
+    Await(Social().LinkAccount());
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        Await(Auth().LoginWithDeviceId());
+        clock->Advance(kDay);
+        Traffic().ForgetCalls();
+        Traffic().Inject("LoginWithCustomID", Fault::Delay(2), 1);
+        const auto read = ReadWallet();
+        ASSERT_TRUE(RunUntil([&] { return Traffic().Count("LoginWithCustomID") == 1; }));
+        const bool wasLoggedIn = Auth().LoggedIn();
+        interrupt();
+        EXPECT_EQ(Await(read).code, NotLoggedIn);
+        Seconds(3);
+        EXPECT_EQ(Traffic().Count("GetWallet"), 1);
+        if (name == std::string("a logout")) {
+            EXPECT_TRUE(wasLoggedIn);
+            EXPECT_FALSE(Auth().LoggedIn() || Playfab::Client().IsLoggedIn()) << "the renewal's answer is dropped";
+        } else {
+            EXPECT_TRUE(Social().IsLinked());
+            EXPECT_EQ(Traffic().Count("LoginWithFacebook"), 1);
+        }
+    }
+}
+
+TEST_F(SessionTest, ABackendThatRefusesEveryTicketGetsALoginAMinuteAndEveryCallSettles) {
+    Boot();
+    web.Backend().SetTicketLifetime(0);
+    Traffic().ForgetCalls();
+    int made = 0, settled = 0;
+    for (int second = 0; second < 30 * 60; second += 10) {
+        ++made;
+        ReadWallet().Always([&] { ++settled; });
+        Seconds(10);
+    }
+    Seconds(20);
+    const int logins = Traffic().Count("LoginWithCustomID");
+    EXPECT_GE(logins, 20);
+    EXPECT_LE(logins, 30);
+    EXPECT_LE(Traffic().Count("ReportInstallReferrer"), logins);
+    EXPECT_EQ(settled, made);
+
+    web.Backend().SetTicketLifetime(static_cast<std::int64_t>(kDay));
+    double waited = 0;
+    while (Await(ReadWallet()).code != OK && waited < 120) {
+        Seconds(5);
+        waited += 5;
+    }
+    EXPECT_LE(waited, 60);
+    EXPECT_TRUE(Auth().Connected().Value());
+}
+
+/// After a day away, each call that carries the ticket works as after a fresh start, with one login.
+TEST_F(SessionTest, AfterADayAwayEveryCallThatCarriesTheTicketWorksAsAfterAFreshStart) {
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"leaderboard rows", [this] { EXPECT_FALSE(Await(Boards().at(0)->FetchEntries(false)).empty()); }},
+        {"player's row", [this] { EXPECT_EQ(Await(Boards().at(0)->FetchPlayerEntry())->Score, 12); }},
+        {"score", [this] { Await(Boards().at(1)->PostScore()); }},
+        {"rename",
+         [this] {
+             EXPECT_EQ(Await(Auth().SetDisplayName("Ada")), SetDisplayNameResult::Success);
+             EXPECT_EQ(Auth().Profile()->DisplayName(), "Ada");
+         }},
+        {"cloud-save download", [this] { EXPECT_EQ(Await(Auth().DownloadSaveData<Save>())->level, 14); }},
+        {"user data", [this] { Await(Auth().UploadData("notes", "x")); }},
+        {"title data", [this] { EXPECT_NE(Await(Get<Playfab::PlayfabAuthManager>().GetTitleData("game_meta")), ""); }},
+        {"social link", [this] { EXPECT_NE(Await(Social().LinkAccount()), nullptr); }},
+    };
+    Boot();
+    Scores().current["distance"] = 12;
+    Await(Get<ICloudLeaderboards>().ForcePostAllScores());
+    Save save;
+    save.level = 14;
+    Await(Auth().UploadSaveData(save));
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        Restart();
+        AddAssets();
+        Boot();
+        clock->Advance(kDay);
+        Traffic().ForgetCalls();
+        call();
+        EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+        EXPECT_TRUE(Auth().Connected().Value());
+    }
+}
+
+}  // namespace
