@@ -16,6 +16,7 @@ BackendSession::BackendSession() {
 
 void BackendSession::Opened(Renewal renewal) {
     renewal_ = std::move(renewal);
+    lastLoginAt_ = Engine::Time::Real();
 }
 
 void BackendSession::Dispatch(const CallPtr& call) {
@@ -47,18 +48,19 @@ void BackendSession::Refused(const CallPtr& call, const Backend::BackendError& e
 void BackendSession::AwaitRenewal(const CallPtr& call) {
     call->renewed = true;
     waiting_.push_back(call);
+    if (renewing_ && renewing_->IsPending()) return;
+    // A ticket refused soon after a login is no reason for another: the backend may refuse every fresh one.
+    if (lastLoginAt_ && Engine::Time::Real() - *lastLoginAt_ < kRenewalSpacingSeconds) return RenewalSettled();
     Renew();
 }
 
 IPromise<CloudActionResult> BackendSession::Renew() {
     if (renewing_ && renewing_->IsPending()) return *renewing_;
-
-    const double now = Engine::Time::Real();
-    if (!CanRenew() || (lastRenewalAt_ && now - *lastRenewalAt_ < kRenewalSpacingSeconds)) {
+    if (!CanRenew()) {
         RenewalSettled();
         return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
     }
-    lastRenewalAt_ = now;
+    lastLoginAt_ = Engine::Time::Real();
     const IPromise<CloudActionResult> renewing = renewal_();
     renewing_ = renewing;
     renewing.Always(Bind([this] { RenewalSettled(); }));

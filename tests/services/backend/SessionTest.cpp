@@ -1,15 +1,21 @@
 #include <functional>
 
 #include "core/records/Wallet.h"
+#include "core/services/ads/IInstallReferrerProvider.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/rewards/IWalletManager.h"
+#include "engine/runtime/Time.h"
+#include "monetization/referrer/ReferrerProviders.h"
 #include "services/backend/BackendCalls.h"
+#include "services/backend/BackendSession.h"
 #include "services/backend/login/PlayfabAuthManager.h"
 #include "support/SocialGameTest.h"
 
 namespace {
 
 using namespace Testing::SocialGame;
+using AndroidReferrerProvider::AndroidReferrerProvider;
+using Playfab::BackendSession;
 using Sandbox::Fault;
 using SharedData::Wallet;
 using enum CloudScriptResponseCode;
@@ -117,7 +123,14 @@ TEST_F(SessionTest, ALogoutOrAnotherLoginDuringARenewalWins) {
 }
 
 TEST_F(SessionTest, ABackendThatRefusesEveryTicketGetsALoginAMinuteAndEveryCallSettles) {
+    // Every login reports the install referrer, and that report carries the ticket too.
+    List<IInstallReferrerProvider, AndroidReferrerProvider>();
+    Phone().settings.installReferrer = "utm_source=a";
     Boot();
+    ASSERT_EQ(Traffic().Count("ReportInstallReferrer"), 1);
+    // The start's login was answered no later than now.
+    std::vector<double> loginTimes{Engine::Time::Real()};
+    Auth().OnLoginAttempt.Add([&] { loginTimes.push_back(Engine::Time::Real()); });
     web.Backend().SetTicketLifetime(0);
     Traffic().ForgetCalls();
     int made = 0, settled = 0;
@@ -130,7 +143,12 @@ TEST_F(SessionTest, ABackendThatRefusesEveryTicketGetsALoginAMinuteAndEveryCallS
     const int logins = Traffic().Count("LoginWithCustomID");
     EXPECT_GE(logins, 20);
     EXPECT_LE(logins, 30);
+    EXPECT_GE(Traffic().Count("ReportInstallReferrer"), 1);
     EXPECT_LE(Traffic().Count("ReportInstallReferrer"), logins);
+    ASSERT_EQ(std::ssize(loginTimes), logins + 1);
+    for (std::size_t i = 1; i < loginTimes.size(); ++i) {
+        EXPECT_GT(loginTimes[i] - loginTimes[i - 1], BackendSession::kRenewalSpacingSeconds - 0.01) << "login " << i;
+    }
     EXPECT_EQ(settled, made);
 
     web.Backend().SetTicketLifetime(static_cast<std::int64_t>(kDay));
