@@ -130,13 +130,24 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     web.Backend().Grant(web.Player(), 120);
     Reboot();
     EXPECT_EQ(Wallet().Credits().Value(), 120);
-    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":120,"country":"US"})");
+    EXPECT_EQ(Preferences::GetString("Wallet"),
+              R"({"rubyCredits":120,"country":"US","player":")" + web.Player() + "\"}");
 
     Wallet().ForceRefresh(50);
     Traffic().SetOffline(true);
     Reboot();
     EXPECT_EQ(Wallet().Credits().Value(), 50);
     EXPECT_EQ(Wallet().Country(), "US");
+}
+
+TEST_F(WalletTest, ACopyKeptBeforeItNamedItsPlayerBridgesAFailedReadForTheDevicesPlayer) {
+    Boot();
+    Restart();
+    Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR"})");
+    Traffic().Inject("GetWallet", Fault::ScriptError(), 1);
+    Boot();
+    EXPECT_EQ(Wallet().Credits().Value(), 33);
+    EXPECT_EQ(Wallet().Country(), "FR");
 }
 
 TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
@@ -146,7 +157,7 @@ TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
     Await(Wallet().Refresh());
     EXPECT_EQ(Wallet().Credits().Value(), 7);
     EXPECT_EQ(Wallet().Country(), std::nullopt);
-    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null})");
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null,"player":")" + web.Player() + "\"}");
 }
 
 TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
@@ -178,7 +189,8 @@ TEST_F(WalletTest, AResumeAfterTheSessionEndedShowsTheBackendsBalance) {
     Application::SetPaused(Application::PauseReason::Minimised, false);
     EXPECT_TRUE(RunUntil([] { return Wallet().Credits().Value() == 40; }));
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
-    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":40,"country":"US"})");
+    EXPECT_EQ(Preferences::GetString("Wallet"),
+              R"({"rubyCredits":40,"country":"US","player":")" + web.Player() + "\"}");
 }
 
 TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
@@ -195,7 +207,7 @@ TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
         Await(late);
         EXPECT_EQ(Wallet().Credits().Value(), web.Balance());
         EXPECT_EQ(Preferences::GetString("Wallet"),
-                  fmt::format(R"({{"rubyCredits":{},"country":"US"}})", web.Balance()));
+                  fmt::format(R"({{"rubyCredits":{},"country":"US","player":"{}"}})", web.Balance(), web.Player()));
     }
 }
 

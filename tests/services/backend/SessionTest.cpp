@@ -62,6 +62,43 @@ TEST_F(SessionTest, TwoReadsInFlightAcrossASocialPlayersRenewalAreAnsweredForTha
     EXPECT_EQ(Traffic().Count("GetWallet"), 4);
 }
 
+TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
+    const std::string social = SocialPlayerOnASecondDevice();
+    std::vector<std::string> crossed;
+    Purse().Credits().OnValueChanged.Add([&](int credits) {
+        const auto profile = Auth().Profile();
+        const int own = profile ? web.Backend().BalanceOf(profile->Id()) : 0;
+        if (credits != own && credits != 0) {
+            crossed.push_back(fmt::format("{} for {}", credits, profile ? profile->Id() : "nobody"));
+        }
+    });
+    const auto expectShown = [&](int credits) {
+        Seconds(1);
+        EXPECT_EQ(Purse().Credits().Value(), credits);
+    };
+
+    Auth().Logout();
+    expectShown(0);
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    const std::string device = Auth().Profile()->Id();
+    ASSERT_NE(device, social);
+    expectShown(7);
+    Traffic().Inject("GetWallet", Fault::ScriptError(), 1);
+    Await(Purse().Refresh());
+    expectShown(7);
+
+    EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+    expectShown(500);
+    // The kept copy is the social player's now: a failed read as the device's player shows none of it.
+    Auth().Logout();
+    Traffic().Inject("GetWallet", Fault::ScriptError(), Sandbox::Traffic::kAlways);
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    Await(Purse().Refresh());
+    expectShown(0);
+    EXPECT_EQ(Purse().Country(), std::nullopt);
+    EXPECT_THAT(crossed, testing::IsEmpty());
+}
+
 TEST_F(SessionTest, WithoutThePhonesSocialSessionTheSessionEndsUntilThePlayerLogsIn) {
     const std::string social = SocialPlayerOnASecondDevice();
     SignIn().Logout();
