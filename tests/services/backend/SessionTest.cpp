@@ -1,28 +1,39 @@
 #include <functional>
 
+#include "content/cloud/ConnectionPanelTemplate.h"
+#include "content/style/Controls.h"
 #include "core/records/Wallet.h"
 #include "core/services/ads/IInstallReferrerProvider.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/rewards/IWalletManager.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/runtime/Time.h"
 #include "monetization/referrer/ReferrerProviders.h"
 #include "services/backend/BackendCalls.h"
 #include "services/backend/BackendSession.h"
 #include "services/backend/login/PlayfabAuthManager.h"
 #include "support/SocialGameTest.h"
+#include "support/User.h"
+#include "ui/cloud/CloudManagerWindow.h"
 
 namespace {
 
 using namespace Testing::SocialGame;
 using AndroidReferrerProvider::AndroidReferrerProvider;
+using Content::Style::Sized;
 using Playfab::BackendSession;
 using Sandbox::Fault;
 using SharedData::Wallet;
+using Testing::User;
+using VantorFramework::Utils::UI::CloudManagerArgs;
+using VantorFramework::Utils::UI::CloudManagerWindow;
+using VantorFramework::Utils::UI::ConnectionPanel;
 using enum CloudScriptResponseCode;
 
 constexpr double kDay = 24 * 3600;
 
 struct SessionTest : Testing::SocialGameTest {
+    User user{*this};
     static IWalletManager& Purse() { return Get<IWalletManager>(); }
     static IPromise<CloudScriptResult<Wallet>> ReadWallet() {
         return Get<ICloudScriptManager>().ExecuteCloudScript<Wallet>("GetWallet", nullptr);
@@ -115,6 +126,35 @@ TEST_F(SessionTest, WithoutThePhonesSocialSessionTheSessionEndsUntilThePlayerLog
 
     EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
     EXPECT_EQ(Await(ReadWallet()).reply.rubyCredits, 500);
+}
+
+/// The account screens show such an ended session as a failed login: the profile held, and the connection lost.
+TEST_F(SessionTest, ASessionThatCannotBeRenewedShowsOnTheAccountScreensAsAFailedLogin) {
+    ListWindowsManager();
+    SocialPlayerOnASecondDevice();
+    ConnectionPanel& panel = Content::AddConnectionPanel(Canvas::Create("Screen"), Sized(820, 120));
+    const auto offersRetry = [&] { return User::CanTap(panel.reconnectButton) && User::SeesText("Connection lost"); };
+    Seconds(1);
+    ASSERT_FALSE(offersRetry());
+
+    SignIn().Logout();
+    clock->Advance(kDay);
+    EXPECT_EQ(Await(ReadWallet()).code, BadRequest);
+    Seconds(1);
+    EXPECT_TRUE(offersRetry());
+    user.Tap(panel.reconnectButton);
+    Seconds(6);
+    EXPECT_TRUE(offersRetry()) << "the reconnect does not log in as another account";
+    App().WindowsManager()->Show<CloudManagerWindow, CloudManagerArgs>({Auth(), Social(), nullptr, nullptr});
+    Seconds(1);
+    EXPECT_TRUE(WindowOf<CloudManagerWindow>().profilePanel->ActiveInHierarchy()) << "the profile is still held";
+    App().WindowsManager()->Hide<CloudManagerWindow>();
+    Seconds(1);
+
+    EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+    Seconds(1);
+    EXPECT_FALSE(User::Sees(panel.statusText));
+    EXPECT_TRUE(Auth().Connected().Value());
 }
 
 TEST_F(SessionTest, ARefusalThatComesAfterAnotherPlayersLoginIsNotSentForThatPlayer) {
