@@ -75,19 +75,33 @@ void BackendClient::Call(std::string_view operation, const Request& request, OnR
 
 template <class Request>
 void BackendClient::Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult,
-                          OnError onError) {
-    const OnResult<LoginReply> openSession = Bind([this, onResult, onError](const LoginReply& reply) {
-        if (reply.SessionTicket.empty()) return onError(Unavailable("The login's reply holds no session ticket"));
-        sessionTicket_ = reply.SessionTicket;
-        sessionEnded_ = false;
-        onResult(LoginResult(reply));
-    });
+                          OnError onError, bool renewal) {
+    if (!renewal) {
+        ++changes_;
+        OnCredentialsChanged.Raise();
+    }
+    const OnResult<LoginReply> openSession =
+        Bind([this, onResult, onError, renewal, changes = changes_, number = sessionNumber_](const LoginReply& reply) {
+            if (reply.SessionTicket.empty()) return onError(Unavailable("The login's reply holds no session ticket"));
+            if (renewal && (changes != changes_ || number != sessionNumber_)) {
+                return onError({ErrorCode::NotAuthenticated, "A logout or another login came first", true});
+            }
+            sessionTicket_ = reply.SessionTicket;
+            sessionEnded_ = false;
+            ++sessionNumber_;
+            playerId_ = reply.PlayFabId;
+            onResult(LoginResult(reply));
+        });
     Call(operation, request, openSession, onError);
 }
 
 void BackendClient::ForgetAllCredentials() {
     sessionTicket_.clear();
     sessionEnded_ = false;
+    ++sessionNumber_;
+    playerId_.clear();
+    ++changes_;
+    OnCredentialsChanged.Raise();
 }
 
 void BackendClient::EndSession(const std::string& ticket) {
@@ -99,12 +113,22 @@ void BackendClient::EndSession(const std::string& ticket) {
 
 void BackendClient::LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult,
                                       OnError onError) {
-    Login("LoginWithCustomID", request, onResult, onError);
+    Login("LoginWithCustomID", request, onResult, onError, false);
 }
 
 void BackendClient::LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult,
                                       OnError onError) {
-    Login("LoginWithFacebook", request, onResult, onError);
+    Login("LoginWithFacebook", request, onResult, onError, false);
+}
+
+void BackendClient::RenewWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult,
+                                      OnError onError) {
+    Login("LoginWithCustomID", request, onResult, onError, true);
+}
+
+void BackendClient::RenewWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult,
+                                      OnError onError) {
+    Login("LoginWithFacebook", request, onResult, onError, true);
 }
 
 void BackendClient::UnlinkFacebookAccount(OnResult<> onResult, OnError onError) {

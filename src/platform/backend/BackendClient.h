@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ using OnError = std::function<void(const BackendError&)>;
 
 /// The game backend's REST operations, and the session that a login opens. The app shares one client:
 /// `Engine::RunState<BackendClient>()`. Every operation ends in exactly one of its two callbacks, on the main thread
-/// in a later frame, whatever the server sends or fails to send. Nothing is retried.
+/// in a later frame, whatever the server sends or fails to send. Nothing is retried. A session has a number, which
+/// moves on at every login that opens one and at every `ForgetAllCredentials`, and belongs to the player that its
+/// login named.
 class BackendClient : public Base::Tracked {
 public:
     static constexpr double kTimeoutSeconds = 15;
@@ -35,16 +38,28 @@ public:
 
     /// Whether a login's ticket is held. It is kept in memory only.
     bool IsLoggedIn() const { return !sessionTicket_.empty(); }
+    /// Also drops the answer of every renewal still under way.
     void ForgetAllCredentials();
+
+    std::uint64_t SessionNumber() const { return sessionNumber_; }
+    /// The player of the last session opened, also once the backend has ended it; empty after `ForgetAllCredentials`.
+    const std::string& PlayerId() const { return playerId_; }
 
     /// Whether the backend has ended the session that the last login opened: it refused the ticket as not
     /// authenticated, so the ticket is forgotten. The next login clears it.
     bool SessionEnded() const { return sessionEnded_; }
     /// Raised once for each ended session, after the ticket is forgotten and before the refused operation's callback.
     Base::Event<> OnSessionEnded;
+    /// Raised as credentials are forgotten, and as a login that is no renewal is sent: what waits for a renewal is
+    /// void.
+    Base::Event<> OnCredentialsChanged;
 
     void LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError);
     void LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError);
+    /// Log the player of the present session in again. The answer opens no session, and ends in `onError` with
+    /// `notLoggedIn` set, when credentials were forgotten, or another login was sent or opened a session, since then.
+    void RenewWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError);
+    void RenewWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError);
 
     void LinkCustomID(const LinkCustomIdRequest& request, OnResult<> onResult, OnError onError);
     void LinkFacebookAccount(const LinkFacebookRequest& request, OnResult<> onResult, OnError onError);
@@ -75,7 +90,8 @@ private:
     template <class Request, class Result>
     void Call(std::string_view operation, const Request& request, OnResult<Result> onResult, OnError onError);
     template <class Request>
-    void Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult, OnError onError);
+    void Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult, OnError onError,
+               bool renewal);
 
     /// Once for the session whose ticket this is; a refusal of an older ticket says nothing of the present one.
     void EndSession(const std::string& ticket);
@@ -84,6 +100,10 @@ private:
     std::string titleId_;
     std::string sessionTicket_;
     bool sessionEnded_ = false;
+    std::uint64_t sessionNumber_ = 0;
+    std::string playerId_;
+    /// Moves on as a login that is no renewal is sent and as credentials are forgotten.
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace Platform::Backend

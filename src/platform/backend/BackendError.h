@@ -29,6 +29,9 @@ DESCRIBE_ENUM(ErrorCode, InvalidParams, AccountNotFound, InvalidTitleId, Account
 struct BackendError {
     ErrorCode code;
     std::string message;
+    /// The app's own verdict, not the backend's: the player that the call was made for is no longer the one logged in
+    /// (a logout or a login as someone else came first), so its answer is not given.
+    bool notLoggedIn = false;
 
     std::string CodeName() const { return Base::EnumName(code); }
     std::string ToString() const { return CodeName() + ": " + message; }

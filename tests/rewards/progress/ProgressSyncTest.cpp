@@ -149,14 +149,18 @@ TEST_F(ProgressSyncTest, AVersionIsLiveUnlessTheBackendIsOutOfReachOrNamesAnOlde
         EXPECT_EQ(Tracker().IsAppLive().Value(), live) << (fault.reply ? fault.reply->body : "");
     }
 
-    // The check that is the first to meet an ended session hears the backend after a login.
+    // The check that is the first to meet an ended session hears the backend after a login. That login waits until
+    // a minute has passed since the last one, so the check is the next sync's.
     Restart();
     Traffic().Heal();
+    Configure(R"(,"configSyncFrequencySeconds":90)");
+    Boot();
     web.EndTheSessionAt("GetVersion");
     Traffic().ForgetCalls();
-    Boot();
+    Seconds(91);
     EXPECT_TRUE(Tracker().IsAppLive().Value());
     EXPECT_EQ(Traffic().Count("GetVersion"), 2);
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
 
     Restart();
     ShippedConfig().checkLiveVersion = false;

@@ -155,6 +155,8 @@ TEST_F(TrackerScreensTest, AClaimThatIsTheFirstToMeetAnEndedSessionPaysOnceWitho
     Tovarin::IncrementAchievement("level_achievement", 1);
     WaitOutPopUp();
     TapNamed("TrackerButton");
+    // A ticket refused within a minute of the login that gave it logs in again only once that minute is over.
+    clock->Advance(60);
     web.EndTheSessionAt("ClaimAchievementReward");
     Traffic().ForgetCalls();
     TapNamed("Claim");

@@ -1,5 +1,4 @@
 #include "core/records/Wallet.h"
-#include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/device/ISerializator.h"
 #include "engine/storage/Preferences.h"
 #include "services/backend/social/PlayfabFacebookManager.h"
@@ -153,22 +152,6 @@ TEST_F(SocialLoginTest, EveryWayToFailSettlesThePromise) {
     Phone().settings.platform = "Linux";
     EXPECT_EQ(AwaitError(Get<Playfab::PlayfabFacebookManager>().LinkDevice()),
               "PLAYFAB: Linux platform not supported for linking device id.");
-}
-
-TEST_F(SocialLoginTest, ACallIsNotSentAgainForThePlayerWhomTheLoginAfterTheSessionEndedBrings) {
-    Boot();
-    Await(Social().LinkAccount());
-    BootOnAnotherDevice();
-    ASSERT_EQ(Await(Social().Login()), Success);
-    const std::string social = Auth().Profile()->Id();
-
-    // The session that the social login opened ends, and the login after it goes by this device's own account.
-    clock->Advance(24 * 3600);
-    Traffic().ForgetCalls();
-    const auto call = Get<ICloudScriptManager>().ExecuteCloudScript<SharedData::Wallet>("GetWallet", nullptr);
-    EXPECT_EQ(Await(call).code, CloudScriptResponseCode::BadRequest);
-    EXPECT_NE(Auth().Profile()->Id(), social);
-    EXPECT_EQ(Traffic().Count("GetWallet"), 1);
 }
 
 TEST_F(SocialLoginTest, WithoutASignInModuleEverythingFailsAtOnce) {

@@ -87,27 +87,30 @@ TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionIsSentOnceMoreAfterALoginTha
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
     EXPECT_EQ(Traffic().Count("GetWallet"), 4);
 
-    // Only once: the refusal of the second sending is the answer, and the next call logs in before it is sent.
+    // Only once: the refusal of the second sending is the answer. Within a minute of that renewal the next call
+    // answers the refusal at once; after it, the call logs in before it is sent.
+    clock->Advance(60);
     Traffic().ForgetCalls();
     Traffic().Inject("GetWallet", refusal, 2);
     EXPECT_EQ(Await(wallet()).code, BadRequest);
     EXPECT_FALSE(Auth().Connected().Value());
+    EXPECT_EQ(Await(wallet(), 0).code, BadRequest);
+    clock->Advance(60);
     EXPECT_EQ(Await(wallet()).code, OK);
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 2);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
 
     // A login that fails or never answers is the answer too, by the login's own time-out at the latest.
     for (const Fault& login : {Fault::Unavailable(), Fault::Silence()}) {
-        Await(Auth().Login());
+        Await(Auth().LoginWithDeviceId());
         clock->Advance(24 * 3600);
         Traffic().ForgetCalls();
         Traffic().Inject("LoginWithCustomID", login, 1);
         EXPECT_EQ(Await(wallet(), 6).code, BadRequest);
         EXPECT_EQ(Traffic().Count("GetWallet"), 1);
     }
-    Traffic().SetOffline(true);
-    EXPECT_EQ(Await(wallet()).code, NotLoggedIn);
     Traffic().Heal();
+    clock->Advance(60);
     EXPECT_EQ(Await(wallet()).code, OK);
 }
 
@@ -127,13 +130,24 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     web.Backend().Grant(web.Player(), 120);
     Reboot();
     EXPECT_EQ(Wallet().Credits().Value(), 120);
-    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":120,"country":"US"})");
+    EXPECT_EQ(Preferences::GetString("Wallet"),
+              R"({"rubyCredits":120,"country":"US","player":")" + web.Player() + "\"}");
 
     Wallet().ForceRefresh(50);
     Traffic().SetOffline(true);
     Reboot();
     EXPECT_EQ(Wallet().Credits().Value(), 50);
     EXPECT_EQ(Wallet().Country(), "US");
+}
+
+TEST_F(WalletTest, ACopyKeptBeforeItNamedItsPlayerBridgesAFailedReadForTheDevicesPlayer) {
+    Boot();
+    Restart();
+    Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR"})");
+    Traffic().Inject("GetWallet", Fault::ScriptError(), 1);
+    Boot();
+    EXPECT_EQ(Wallet().Credits().Value(), 33);
+    EXPECT_EQ(Wallet().Country(), "FR");
 }
 
 TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
@@ -143,7 +157,7 @@ TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
     Await(Wallet().Refresh());
     EXPECT_EQ(Wallet().Credits().Value(), 7);
     EXPECT_EQ(Wallet().Country(), std::nullopt);
-    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null})");
+    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null,"player":")" + web.Player() + "\"}");
 }
 
 TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
@@ -175,7 +189,8 @@ TEST_F(WalletTest, AResumeAfterTheSessionEndedShowsTheBackendsBalance) {
     Application::SetPaused(Application::PauseReason::Minimised, false);
     EXPECT_TRUE(RunUntil([] { return Wallet().Credits().Value() == 40; }));
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
-    EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":40,"country":"US"})");
+    EXPECT_EQ(Preferences::GetString("Wallet"),
+              R"({"rubyCredits":40,"country":"US","player":")" + web.Player() + "\"}");
 }
 
 TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
@@ -192,7 +207,7 @@ TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
         Await(late);
         EXPECT_EQ(Wallet().Credits().Value(), web.Balance());
         EXPECT_EQ(Preferences::GetString("Wallet"),
-                  fmt::format(R"({{"rubyCredits":{},"country":"US"}})", web.Balance()));
+                  fmt::format(R"({{"rubyCredits":{},"country":"US","player":"{}"}})", web.Balance(), web.Player()));
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(LeaderboardsTest, RowsComeBackInOrderWithThreeDigitsOfTheirScores) {
     EXPECT_FALSE(Boards()[0]->EntriesInSync());
 }
 
-TEST_F(LeaderboardsTest, FailuresRejectAndKeepTheRowsAndADroppedLeaderboardStillAnswers) {
+TEST_F(LeaderboardsTest, FailuresRejectAndKeepTheRowsAndADroppedLeaderboardStillSettles) {
     Boot();
     Scores().current["distance"] = 7;
     Await(Boards()[0]->PostScore());
@@ -94,7 +94,8 @@ TEST_F(LeaderboardsTest, FailuresRejectAndKeepTheRowsAndADroppedLeaderboardStill
     const auto fetch = Boards()[0]->FetchEntries(false);
     Auth().Logout();
     EXPECT_TRUE(Boards().empty());
-    EXPECT_EQ(Await(fetch).at(0)->Score, 7);
+    EXPECT_EQ(AwaitError(fetch), "Not logged in") << "the rows are those of a player no longer logged in";
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 }  // namespace

@@ -137,31 +137,19 @@ TEST_F(LoginTest, AFailedLoginDisconnectsAndKeepsTheProfileWhileALogoutDoesTheRe
     EXPECT_FALSE(Preferences::HasKey("PlayfabProfile") || Client().IsLoggedIn());
 }
 
-TEST_F(LoginTest, AnySessionThatTheBackendEndsDisconnectsAndTheNextLoginOpensAnother) {
+TEST_F(LoginTest, CallersThatAskAtOnceAfterTheSessionEndsShareOneLoginOfTheSamePlayer) {
     Boot();
     const std::string player = Auth().Profile()->Id();
     clock->Advance(24 * 3600);
     Traffic().ForgetCalls();
-    EXPECT_EQ(AwaitError(Manager().GetTitleData("game_meta")), "NotAuthenticated");
-    EXPECT_FALSE(Auth().Connected().Value());
-    EXPECT_EQ(Auth().Profile()->Id(), player);
-
-    EXPECT_EQ(Await(Auth().Login()), CloudActionResult::Success);
-    EXPECT_EQ(Traffic().Count(kLogin), 1);
-    EXPECT_TRUE(Auth().Connected().Value());
-    EXPECT_EQ(Auth().Profile()->Id(), player);
-    Await(Manager().GetTitleData("game_meta"));
-}
-
-TEST_F(LoginTest, CallersThatAskAtOnceAfterTheSessionEndsShareOneLogin) {
-    Boot();
-    clock->Advance(24 * 3600);
-    EXPECT_EQ(AwaitError(Manager().GetTitleData("game_meta")), "NotAuthenticated");
-    Traffic().ForgetCalls();
     int attempts = 0, logins = 0;
     Auth().OnLoginAttempt.Add([&] { ++attempts; });
     Auth().OnLogin.Add([&] { ++logins; });
+    std::vector<bool> connected;
+    Auth().Connected().OnValueChanged.Add([&](bool value) { connected.push_back(value); });
 
+    const IPromise<std::string> meta = Manager().GetTitleData("game_meta");
+    ASSERT_TRUE(RunUntil([] { return !Auth().Connected().Value(); })) << "the refusal ends the session";
     const IPromise<CloudActionResult> login = Auth().Login();
     const IPromise<CloudActionResult> reconnect = Auth().LoginWithDeviceId();
     bool checked = false;
@@ -169,14 +157,16 @@ TEST_F(LoginTest, CallersThatAskAtOnceAfterTheSessionEndsShareOneLogin) {
     EXPECT_EQ(Await(login), CloudActionResult::Success);
     EXPECT_EQ(Await(reconnect), CloudActionResult::Success);
     EXPECT_TRUE(checked);
+    EXPECT_NE(Await(meta), "");
     EXPECT_EQ(Traffic().Count(kLogin), 1);
     EXPECT_EQ(attempts, 1);
     EXPECT_EQ(logins, 1);
+    EXPECT_THAT(connected, ElementsAre(false, true));
+    EXPECT_EQ(Auth().Profile()->Id(), player);
 
-    // Once it has settled, a login that the session needs is sent again.
+    // Once it has settled, the next session that ends is renewed too.
     clock->Advance(24 * 3600);
-    EXPECT_EQ(AwaitError(Manager().GetTitleData("game_meta")), "NotAuthenticated");
-    EXPECT_EQ(Await(Auth().Login()), CloudActionResult::Success);
+    EXPECT_NE(Await(Manager().GetTitleData("game_meta")), "");
     EXPECT_EQ(Traffic().Count(kLogin), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "support/User.h"
 #include "ui/cloud/CloudManagerWindow.h"
 #include "ui/cloud/SyncCloudSaveWindowPopUp.h"
+#include "ui/leaderboards/LeaderboardWindow.h"
 #include "ui/popups/EnterTextWindow.h"
 #include "ui/popups/PopUpWindow.h"
 
@@ -135,6 +136,52 @@ TEST_F(AccountWindowTest, ACloudSaveIsDescribedAndTakenOverOnlyWhenThePlayerSays
     TapAndWait(window->downloadCloudSaveButton);
     TapAndWait(WindowOf<SyncCloudSaveWindowPopUp>().syncCloudSaveButton);
     EXPECT_THAT(syncedLevels, testing::ElementsAre(14));
+}
+
+/// The backend ends a session after a day; the first window that the game opens then logs in again on its own.
+TEST_F(AccountWindowTest, AfterADayAwayTheFirstWindowOpenedWorksAsAfterAFreshStart) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"leaderboard rows",
+         [this] {
+             const auto board = App().WindowsManager()->Show<LeaderboardWindow, decltype(Boards())>(Boards());
+             Seconds(2);
+             EXPECT_FALSE(User::Sees(board->loadingPanel));
+             EXPECT_FALSE(board->elements->GetActiveElements<LeaderboardEntryView>().empty());
+         }},
+        {"rename",
+         [this] {
+             Open();
+             auto& entry = WindowOf<EnterTextWindow>();
+             TapAndWait(window->changeNameButton);
+             user.Tap(entry.textField);
+             user.Type("Ada");
+             TapAndWait(entry.confirmButton);
+             EXPECT_EQ(Auth().Profile()->DisplayName(), "Ada");
+             EXPECT_EQ(window->profileNameText->GetText(), "Ada");
+         }},
+        {"cloud-save download",
+         [this] {
+             Open();
+             TapAndWait(window->downloadCloudSaveButton);
+             EXPECT_FALSE(User::SeesText("Something went wrong"));
+             Dismiss("Level");
+         }},
+    };
+    Save save;
+    save.level = 14;
+    Await(Auth().UploadSaveData(save));
+    Scores().current = {{"distance", 10}, {"coins", 2}};
+    Await(Get<ICloudLeaderboards>().ForcePostAllScores());
+    for (const auto& [name, act] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        AddAssets();
+        Boot();
+        clock->Advance(24 * 3600);
+        Traffic().ForgetCalls();
+        act();
+        EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    }
 }
 
 TEST_F(AccountWindowTest, TheSignInButtonFollowsTheSocialSession) {

@@ -4,6 +4,7 @@
 #include "core/app/IApp.h"
 #include "core/services/device/ITimer.h"
 #include "engine/runtime/Log.h"
+#include "services/backend/BackendSession.h"
 
 namespace VantorFramework::Playfab {
 
@@ -96,8 +97,8 @@ IPromise<std::string> PlayfabConfigManager::FetchEntry(const Type& type, const T
         promise.Reject(Error(reason));
     });
     const auto fetch = [key = type.Name(), promise, giveUp] {
-        Client().GetTitleData(
-            {{key}},
+        Session().Send(
+            &Backend::BackendClient::GetTitleData, Backend::KeysRequest{{key}},
             [key, promise, giveUp](const Backend::TitleDataResult& result) {
                 if (!result.Data.contains(key)) return giveUp("Cannot get title data with key " + key);
                 promise.Resolve(result.Data.at(key));

@@ -6,6 +6,7 @@
 #include "base/json/Json.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "services/backend/BackendSession.h"
 
 namespace VantorFramework::Playfab {
 namespace {
@@ -43,9 +44,10 @@ IPromise<std::vector<ILeaderboard::Entry>> PlayfabLeaderboard::FetchEntries(bool
     const Backend::LeaderboardRequest request{
         {.StatisticName = config_->id, .MaxResultsCount = std::min(config_->maxResultsCount, kMostRows)}};
     if (isFriendsOnly) {
-        Client().GetFriendLeaderboard({request}, onResult, onError);
+        Session().Send(&Backend::BackendClient::GetFriendLeaderboard, Backend::FriendLeaderboardRequest{request},
+                       onResult, onError);
     } else {
-        Client().GetLeaderboard(request, onResult, onError);
+        Session().Send(&Backend::BackendClient::GetLeaderboard, request, onResult, onError);
     }
     return promise;
 }
@@ -70,7 +72,8 @@ IPromise<ILeaderboard::Entry> PlayfabLeaderboard::FetchPlayerEntry() {
         Log::Error("PLAYFAB: Cannot get player leaderboard entry: " + error.ToString());
         promise.Reject(EntryPointNotFoundError(error.message));
     };
-    Client().GetLeaderboardAroundPlayer({.StatisticName = config_->id, .MaxResultsCount = 1}, onResult, onError);
+    Session().Send(&Backend::BackendClient::GetLeaderboardAroundPlayer,
+                   Backend::LeaderboardQuery{.StatisticName = config_->id, .MaxResultsCount = 1}, onResult, onError);
     return promise;
 }
 
@@ -112,7 +115,7 @@ IPromise<> PlayfabLeaderboard::Post(const BigNumber& score) {
         Log::Error("PLAYFAB: Score post failed: " + error.message);
         promise.Reject(Error(error.CodeName()));
     };
-    Client().UpdatePlayerStatistics(updateRequest_, onResult, onError);
+    Session().Send(&Backend::BackendClient::UpdatePlayerStatistics, updateRequest_, onResult, onError);
     return promise;
 }
 

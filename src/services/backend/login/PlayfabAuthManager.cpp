@@ -10,6 +10,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 #include "platform/device/IDevice.h"
+#include "services/backend/BackendSession.h"
 
 namespace VantorFramework::Playfab {
 namespace {
@@ -92,6 +93,7 @@ IPromise<CloudActionResult> PlayfabAuthManager::Login() {
     if (profile_ && connected_.Value() && Client().IsLoggedIn()) {
         return Promise<CloudActionResult>::Resolved(CloudActionResult::Success);
     }
+    if (Session().CanRenew()) return Session().Renew();
     return LoginWithDeviceId();
 }
 
@@ -110,25 +112,36 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithDeviceId() {
     return promise;
 }
 
-IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::string& id, bool createAccount) {
+IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::string& id, bool createAccount,
+                                                                  bool renewal) {
     OnLoginAttempt.Raise();
     Log(Format("Trying to log into playfab with id '{0}'...Create account: {1}", Masked(id), createAccount));
 
     const auto promise = Promise<CloudActionResult>::Create();
     const auto onResult = [this, id, promise](const Backend::LoginResult& result) {
         loggedInCustomId_ = id;
+        // The same id logs the same player in again, and creates no account: one that is gone stays gone. The device's
+        // logins meanwhile share it.
+        Session().Opened([this, id] { return login_ = LoginWithCustomId(id, false, true); });
         ProcessProfile(result.InfoResultPayload, promise);
         Log(Format("Logged in using custom device id: new account: {0}, '{1}'. json: {2}", result.NewlyCreated,
                    Masked(id), Json::Write(result)));
     };
     const auto onError = [this, promise](const Backend::BackendError& error) {
         Log("Login using custom device id failed: " + error.CodeName());
+        // A renewal that a logout or another login overtook changes nothing.
+        if (error.notLoggedIn) return promise.Resolve(CloudActionResult::UnknownError, true);
         connected_.SetValue(false);
         const bool noAccount =
             error.code == Backend::ErrorCode::AccountNotFound || error.code == Backend::ErrorCode::AccountDeleted;
         promise.Resolve(noAccount ? CloudActionResult::AccountNotFound : CloudActionResult::UnknownError, true);
     };
-    Client().LoginWithCustomID({TitleId(), id, createAccount, infoRequestParameters}, Bind(onResult), Bind(onError));
+    const Backend::LoginWithCustomIdRequest request{TitleId(), id, createAccount, infoRequestParameters};
+    if (renewal) {
+        Client().RenewWithCustomID(request, Bind(onResult), Bind(onError));
+    } else {
+        Client().LoginWithCustomID(request, Bind(onResult), Bind(onError));
+    }
     return OrAfterAWhile(*App().Timer(), promise, CloudActionResult::Timeout);
 }
 

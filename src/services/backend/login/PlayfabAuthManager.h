@@ -32,14 +32,16 @@ public:
     std::string LoggedInCustomId() const override { return loggedInCustomId_; }
     std::string TitleId() const override { return config_->TitleId(); }
 
-    /// Sends nothing while the session is alive. One that the backend has ended counts as none.
+    /// Sends nothing while the session is alive. One that the backend has ended is renewed the way its player last
+    /// logged in (`BackendSession::Renew`), never by another account; without such a way, the device's login.
     IPromise<CloudActionResult> Login() override;
     /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent. While one
     /// runs, every caller gets that one, so that its events, the new profile and the referrer's report come once.
     IPromise<CloudActionResult> LoginWithDeviceId() override;
 
-    /// Gives `Timeout` after five seconds; a success that comes later still logs the player in.
-    IPromise<CloudActionResult> LoginWithCustomId(const std::string& id, bool createAccount);
+    /// Gives `Timeout` after five seconds; a success that comes later still logs the player in. A `renewal` logs the
+    /// present session's player in again, and is dropped by a logout or another login sent before it is answered.
+    IPromise<CloudActionResult> LoginWithCustomId(const std::string& id, bool createAccount, bool renewal = false);
 
     /// The payload is a `Platform::Backend::LoginPayload`; anything else counts as none, and rejects the promise.
     void ProcessExternalLogin(const std::any& payload, Promise<CloudActionResult> promise) override;

@@ -7,6 +7,7 @@
 #include "core/services/windows/IWindowsManager.h"
 #include "engine/runtime/Log.h"
 #include "platform/device/IDevice.h"
+#include "services/backend/BackendSession.h"
 #include "services/backend/login/GameMeta.h"
 #include "services/backend/login/PlayfabAuthManager.h"
 #include "ui/popups/PopUpWindow.h"
@@ -37,7 +38,8 @@ IPromise<SetDisplayNameResult> PlayfabAuthManager::SetDisplayName(const std::str
         Log("Error trying to set DisplayName: " + error.CodeName());
         promise.Resolve(SetDisplayNameResult::UnknownError);
     };
-    Client().UpdateUserTitleDisplayName({name}, Bind(onResult), Bind(onError));
+    Session().Send(&Backend::BackendClient::UpdateUserTitleDisplayName, Backend::DisplayNameRecord{name},
+                   Bind(onResult), Bind(onError));
     return promise;
 }
 
@@ -47,22 +49,24 @@ IPromise<> PlayfabAuthManager::LinkNewCustomId(const std::string& newId) {
         loggedInCustomId_ = newId;
         promise.Resolve();
     };
-    Client().LinkCustomID({newId}, Bind(onResult), RejectWithMessage(promise));
+    Session().Send(&Backend::BackendClient::LinkCustomID, Backend::LinkCustomIdRequest{newId}, Bind(onResult),
+                   RejectWithMessage(promise));
     return promise;
 }
 
 IPromise<Backend::PublicProfile> PlayfabAuthManager::GetProfile(const std::string& playFabId) {
     const auto promise = Promise<Backend::PublicProfile>::Create();
-    Client().GetPlayerProfile(
-        {playFabId}, [promise](const Backend::PlayerProfileResult& result) { promise.Resolve(result.PlayerProfile); },
+    Session().Send(
+        &Backend::BackendClient::GetPlayerProfile, Backend::PlayerProfileRequest{playFabId},
+        [promise](const Backend::PlayerProfileResult& result) { promise.Resolve(result.PlayerProfile); },
         RejectWithMessage(promise));
     return promise;
 }
 
 IPromise<std::string> PlayfabAuthManager::GetTitleData(const std::string& key) {
     const auto promise = Promise<std::string>::Create();
-    Client().GetTitleData(
-        {{key}},
+    Session().Send(
+        &Backend::BackendClient::GetTitleData, Backend::KeysRequest{{key}},
         [key, promise](const Backend::TitleDataResult& result) {
             if (!result.Data.contains(key)) return promise.Reject(Error("Empty response"));
             promise.Resolve(result.Data.at(key));

@@ -5,6 +5,7 @@
 #include "core/app/IApp.h"
 #include "core/services/device/ISerializator.h"
 #include "engine/runtime/Log.h"
+#include "services/backend/BackendSession.h"
 #include "services/backend/login/PlayfabAuthManager.h"
 
 namespace VantorFramework::Playfab {
@@ -47,7 +48,9 @@ IPromise<> PlayfabAuthManager::UploadData(const std::string& key, const std::str
         Log("data saving error: " + error.message);
         promise.Reject(Error(error.message));
     };
-    Client().UpdateUserData({{{key, data}}, Backend::kPublicPermission}, Bind(onResult), Bind(onError));
+    Session().Send(&Backend::BackendClient::UpdateUserData,
+                   Backend::UpdateUserDataRequest{{{key, data}}, Backend::kPublicPermission}, Bind(onResult),
+                   Bind(onError));
     return promise;
 }
 
@@ -66,7 +69,7 @@ IPromise<std::string> PlayfabAuthManager::GetData(const std::string& key) {
         Log("Cannot get data: " + error.message);
         promise.Reject(Error(error.message));
     };
-    Client().GetUserData({{key}}, Bind(onResult), Bind(onError));
+    Session().Send(&Backend::BackendClient::GetUserData, Backend::KeysRequest{{key}}, Bind(onResult), Bind(onError));
     return promise;
 }
 

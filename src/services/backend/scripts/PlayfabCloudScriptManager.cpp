@@ -6,19 +6,11 @@
 #include "core/app/IApp.h"
 #include "engine/runtime/Log.h"
 #include "platform/device/IDevice.h"
+#include "services/backend/BackendSession.h"
 
 namespace VantorFramework::Playfab {
 
 using enum CloudScriptResponseCode;
-
-namespace {
-
-/// Whether a session is held or has just ended. Neither holds after a logout, which no refusal may undo with a login.
-bool HasSession() {
-    return Client().IsLoggedIn() || Client().SessionEnded();
-}
-
-}  // namespace
 
 bool PlayfabCloudScriptManager::EnableDebugLog() const {
     return Platform::Device().IsEditor();
@@ -29,57 +21,26 @@ void PlayfabCloudScriptManager::OnInit() {
 }
 
 IPromise<CloudScriptResponseCode> PlayfabCloudScriptManager::Execute(Call call) {
-    if (!Client().SessionEnded() || !auth_) return Send(std::move(call), true);
-
-    Log("The session has ended; logging in again before " + call.method);
-    return SendAfterLogin(std::move(call), NotLoggedIn, true);
-}
-
-IPromise<CloudScriptResponseCode> PlayfabCloudScriptManager::SendAfterLogin(Call call, CloudScriptResponseCode failure,
-                                                                            bool mayRenew) {
-    const auto promise = Promise<CloudScriptResponseCode>::Create();
-    const auto send = [this, call, failure, mayRenew, promise, player = PlayerId()](CloudActionResult result) {
-        // The login goes by the device's own account, which need not be the one of a social login's session: a call
-        // made for one player is never sent for another.
-        if (result != CloudActionResult::Success || PlayerId() != player) return promise.Resolve(failure);
-        Send(call, mayRenew).Done([promise](CloudScriptResponseCode code) { promise.Resolve(code); });
-    };
-    // The login ends in a time-out of its own when the backend never answers it.
-    auth_->Login().Done(Bind(send)).Catch([promise, failure](const ErrorPtr&) { promise.Resolve(failure); });
-    return promise;
-}
-
-std::string PlayfabCloudScriptManager::PlayerId() const {
-    const auto profile = auth_->Profile();
-    return profile ? profile->Id() : "";
-}
-
-IPromise<CloudScriptResponseCode> PlayfabCloudScriptManager::Send(Call call, bool mayRenew) {
     const auto promise = Promise<CloudScriptResponseCode>::Create();
     const auto onResult = [this, call, promise](const Backend::CloudScriptResult& result) {
         Log("Cloud Script Call Response: " + Json::Write(result));
         promise.Resolve(ReadResult(result, call));
     };
-    const auto onError = [this, call, mayRenew, promise](const Backend::BackendError& error) {
+    const auto onError = [this, call, promise](const Backend::BackendError& error) {
         Log(fmt::format("Cloud Script Call Error - {}: {}", call.method, error.CodeName()));
-        if (error.code == Backend::ErrorCode::NotAuthenticated && mayRenew && auth_ && HasSession()) {
-            // The server refused the ticket before it ran the function, so sending it again does nothing twice.
-            Log("The backend refused the session ticket; sending " + call.method + " again after a login");
-            SendAfterLogin(call, BadRequest, false).Done([promise](CloudScriptResponseCode code) {
-                promise.Resolve(code);
-            });
-            return;
-        }
+        if (error.notLoggedIn) return promise.Resolve(NotLoggedIn);
         if (error.code != Backend::ErrorCode::ServiceUnavailable) return promise.Resolve(BadRequest);
         if (auth_) auth_->NotifyAboutDisconnect();
         promise.Resolve(NoInternet);
     };
     try {
-        Client().ExecuteCloudScript(
-            {.FunctionName = call.method,
-             .FunctionParameter = call.args,
-             .GeneratePlayStreamEvent = false,
-             .RevisionSelection = call.executeLatestRevision ? Backend::kLatestRevision : Backend::kLiveRevision},
+        Session().Send(
+            &Backend::BackendClient::ExecuteCloudScript,
+            Backend::CloudScriptRequest{
+                .FunctionName = call.method,
+                .FunctionParameter = call.args,
+                .GeneratePlayStreamEvent = false,
+                .RevisionSelection = call.executeLatestRevision ? Backend::kLatestRevision : Backend::kLiveRevision},
             Bind(onResult), Bind(onError));
     } catch (const Error& error) {
         LogError(error.Message());

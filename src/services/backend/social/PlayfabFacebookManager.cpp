@@ -8,6 +8,7 @@
 #include "base/json/Json.h"
 #include "core/app/IApp.h"
 #include "platform/device/IDevice.h"
+#include "services/backend/BackendSession.h"
 
 namespace VantorFramework::Playfab {
 namespace {
@@ -41,26 +42,45 @@ IPromise<CloudActionResult> PlayfabFacebookManager::Login() {
 
 IPromise<CloudActionResult> PlayfabFacebookManager::LoginWithFacebook(Promise<CloudActionResult> promise) {
     if (!CanUseFacebook()) return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
-    const Account account = facebook_->Profile();
-    if (!account) {
+    if (const Account account = facebook_->Profile()) {
+        SendLogin(account, promise, false);
+    } else {
         SignInAndLogin(promise);
-        return promise;
     }
+    return promise;
+}
 
+void PlayfabFacebookManager::SendLogin(const Account& account, const Promise<CloudActionResult>& promise,
+                                       bool renewal) {
     Log("Logging to Facebook using access token...");
-    const auto onResult = [this, promise](const Backend::LoginResult& result) {
+    const auto onResult = [this, promise, renewal](const Backend::LoginResult& result) {
         Log("Logged to Facebook. Getting player info...");
+        Session().Opened([this] { return Renew(); });
         auth_->ProcessExternalLogin(result.InfoResultPayload ? std::any(*result.InfoResultPayload) : std::any(),
                                     promise);
         OnLogin.Raise();
-        LinkDevice();
+        if (!renewal) LinkDevice();
     };
     const auto onError = [this, promise](const Backend::BackendError& error) {
         Log("Logging to Facebook using access token failed! " + error.message);
-        promise.Resolve(CloudActionResult::AccountNotFound);
+        promise.Resolve(error.notLoggedIn ? CloudActionResult::UnknownError : CloudActionResult::AccountNotFound);
     };
-    Client().LoginWithFacebook({config_->TitleId(), account->AccessToken, infoRequestParameters}, Bind(onResult),
-                               Bind(onError));
+    const Backend::LoginWithFacebookRequest request{config_->TitleId(), account->AccessToken, infoRequestParameters};
+    if (renewal) {
+        Client().RenewWithFacebook(request, Bind(onResult), Bind(onError));
+    } else {
+        Client().LoginWithFacebook(request, Bind(onResult), Bind(onError));
+    }
+}
+
+IPromise<CloudActionResult> PlayfabFacebookManager::Renew() {
+    const Account account = facebook_ ? facebook_->Profile() : nullptr;
+    if (!account) {
+        Log("The social session has ended; the player has to log in again");
+        return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
+    }
+    const auto promise = Promise<CloudActionResult>::Create();
+    SendLogin(account, promise, true);
     return promise;
 }
 
@@ -96,10 +116,14 @@ IPromise<> PlayfabFacebookManager::LinkDevice() {
         promise.Reject(Error(error.CodeName()));
     });
     if (phone.IsIOS()) {
-        Client().LinkIOSDeviceID({phone.UniqueIdentifier(), phone.Model(), phone.OperatingSystem()}, onResult, onError);
+        Session().Send(&Backend::BackendClient::LinkIOSDeviceID,
+                       Backend::LinkIosDeviceRequest{phone.UniqueIdentifier(), phone.Model(), phone.OperatingSystem()},
+                       onResult, onError);
     } else {
-        Client().LinkAndroidDeviceID({phone.UniqueIdentifier(), phone.Model(), phone.OperatingSystem()}, onResult,
-                                     onError);
+        Session().Send(
+            &Backend::BackendClient::LinkAndroidDeviceID,
+            Backend::LinkAndroidDeviceRequest{phone.UniqueIdentifier(), phone.Model(), phone.OperatingSystem()},
+            onResult, onError);
     }
     return promise;
 }
@@ -133,7 +157,8 @@ void PlayfabFacebookManager::SendLink(const Account& account, const Promise<Acco
         Log("Facebook account linking failed: " + error.message);
         promise.Reject(Error(error.message));
     };
-    Client().LinkFacebookAccount({account->AccessToken}, Bind(onResult), Bind(onError));
+    Session().Send(&Backend::BackendClient::LinkFacebookAccount, Backend::LinkFacebookRequest{account->AccessToken},
+                   Bind(onResult), Bind(onError));
 }
 
 IPromise<> PlayfabFacebookManager::UnlinkAccount() {
@@ -154,7 +179,9 @@ IPromise<> PlayfabFacebookManager::UnlinkAccount() {
         promise.Reject(Error(error.message));
         Log("Error trying to unlink Facebook account! " + error.message);
     };
-    Client().UnlinkFacebookAccount(Bind(onResult), Bind(onError));
+    Session().Send<Backend::EmptyRecord>(
+        [](Backend::OnResult<> done, Backend::OnError failed) { Client().UnlinkFacebookAccount(done, failed); },
+        Bind(onResult), Bind(onError));
     return promise;
 }
 

@@ -37,6 +37,11 @@ private:
     /// Logs when it cannot.
     bool CanUseFacebook();
     void SignInAndLogin(const Promise<CloudActionResult>& promise);
+    /// A `renewal` logs the present session's player in again, and ties no device.
+    void SendLogin(const Account& account, const Promise<CloudActionResult>& promise, bool renewal);
+    /// The renewal of a session that a social login opened: only while the phone's social session holds, since
+    /// asking the player to sign in is not for a call to do.
+    IPromise<CloudActionResult> Renew();
     void SendLink(const Account& account, const Promise<Account>& promise);
 
     Ref<IFacebookProfile> facebook_;

@@ -7,37 +7,71 @@
 namespace VantorFramework::WalletManager {
 
 using namespace Core;
-using SharedData::Wallet;
 
 IPromise<> WalletManager::GetInitPromise() {
     App().Boot()->OnResumed.Add(this, [this] { Refresh(); });
     cloudScriptManager_ = App().GetModule<ICloudScriptManager>();
+    auth_ = App().GetModule<ICloudAuthentication>();
     if (App().Serializator()->Exists<Wallet>()) App().Serializator()->Deserialize(wallet_);
+    // A copy that names no player is the device's own player's, who is the one shown once the start's login by the
+    // device has gone through; otherwise whose it is cannot be told, and it is not shown.
+    if (!wallet_.player && (!auth_ || !auth_->LoggedInCustomId().empty())) wallet_.player = ShownPlayer();
+    if (auth_) {
+        auth_->OnLogin.Add(this, &WalletManager::Auth_OnPlayerChanged);
+        auth_->OnLogout.Add(this, &WalletManager::Auth_OnPlayerChanged);
+    }
+    creditsPlayer_ = ShownPlayer();
     return Refresh();
 }
 
 IPromise<> WalletManager::Refresh() {
     const auto promise = Promise<>::Create();
-    const auto apply = [this, promise, read = ++changes_](const CloudScriptResult<Wallet>& result) {
+    const auto apply = [this, promise, read = ++changes_,
+                        player = ShownPlayer()](const CloudScriptResult<SharedData::Wallet>& result) {
         // A later read or a balance handed over since has overtaken this reply, which may be of an older balance.
         if (read < shownChange_) return promise.Resolve();
-        if (result.Ok()) {
+        // A reply is only given to the player it was asked for, who may no longer be the one shown.
+        if (result.Ok() && player == ShownPlayer()) {
             shownChange_ = read;
-            wallet_ = result.reply;
+            static_cast<SharedData::Wallet&>(wallet_) = result.reply;
+            wallet_.player = player;
             App().Serializator()->Serialize(wallet_);
         }
-        credits_.SetValue(wallet_.rubyCredits);
+        Show();
         promise.Resolve();
     };
-    cloudScriptManager_->ExecuteCloudScript<Wallet>("GetWallet", RawJson{"{}"}).Always(Bind(apply));
+    cloudScriptManager_->ExecuteCloudScript<SharedData::Wallet>("GetWallet", RawJson{"{}"}).Always(Bind(apply));
     return promise;
 }
 
 void WalletManager::ForceRefresh(int amount) {
     shownChange_ = ++changes_;
-    credits_.SetValue(amount);
+    // The country of another player's copy is not this player's.
+    if (!KeepsShownPlayers()) wallet_ = {{.country = std::nullopt}, ShownPlayer()};
     wallet_.rubyCredits = amount;
     App().Serializator()->Serialize(wallet_);
+    Show();
+}
+
+std::optional<std::string> WalletManager::Country() const {
+    return KeepsShownPlayers() ? wallet_.country : std::nullopt;
+}
+
+std::string WalletManager::ShownPlayer() const {
+    const auto profile = auth_ ? auth_->Profile() : nullptr;
+    return profile ? profile->Id() : "";
+}
+
+void WalletManager::Show() {
+    creditsPlayer_ = ShownPlayer();
+    credits_.SetValue(KeepsShownPlayers() ? wallet_.rubyCredits : 0);
+}
+
+void WalletManager::Auth_OnPlayerChanged() {
+    if (ShownPlayer() == creditsPlayer_) return;
+    // Never a moment with the last player's balance on show: the new one's kept balance, if any, until the read.
+    Show();
+    if (!creditsPlayer_.empty()) Refresh();
 }
 
 }  // namespace VantorFramework::WalletManager

@@ -1,0 +1,98 @@
+#include "services/backend/BackendSession.h"
+
+#include <utility>
+
+#include "engine/runtime/Time.h"
+
+namespace VantorFramework::Playfab {
+
+BackendSession& Session() {
+    return RunState<BackendSession>();
+}
+
+BackendSession::BackendSession() {
+    Client().OnCredentialsChanged.Add(this, &BackendSession::Client_OnCredentialsChanged);
+}
+
+void BackendSession::Opened(Renewal renewal) {
+    renewal_ = std::move(renewal);
+    lastLoginAt_ = Engine::Time::Real();
+}
+
+void BackendSession::Dispatch(const CallPtr& call) {
+    call->player = Client().PlayerId();
+    call->session = Client().SessionNumber();
+    // Once the session has ended, a call logs in again before it is sent.
+    if (Client().SessionEnded()) return AwaitRenewal(call);
+    call->send(call);
+}
+
+void BackendSession::Resend(const CallPtr& call) {
+    call->renewed = true;
+    try {
+        call->send(call);
+    } catch (const Backend::NotLoggedInError&) {
+        call->onError(Ended());
+    }
+}
+
+void BackendSession::Refused(const CallPtr& call, const Backend::BackendError& error) {
+    if (!IsFor(*call)) return call->onError(NotLoggedIn());
+    if (error.code != Backend::ErrorCode::NotAuthenticated || call->renewed) return call->onError(error);
+    // The backend refused the ticket before it did anything, so sending the call again does nothing twice. A later
+    // login of the same player may already have replaced the ticket.
+    if (HoldsNewSession(*call)) return Resend(call);
+    AwaitRenewal(call);
+}
+
+void BackendSession::AwaitRenewal(const CallPtr& call) {
+    call->renewed = true;
+    waiting_.push_back(call);
+    if (renewing_ && renewing_->IsPending()) return;
+    // A ticket refused soon after a login is no reason for another: the backend may refuse every fresh one.
+    if (lastLoginAt_ && Engine::Time::Real() - *lastLoginAt_ < kRenewalSpacingSeconds) return RenewalSettled();
+    Renew();
+}
+
+IPromise<CloudActionResult> BackendSession::Renew() {
+    if (renewing_ && renewing_->IsPending()) return *renewing_;
+    if (!CanRenew()) {
+        RenewalSettled();
+        return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
+    }
+    lastLoginAt_ = Engine::Time::Real();
+    const IPromise<CloudActionResult> renewing = renewal_();
+    renewing_ = renewing;
+    renewing.Always(Bind([this] { RenewalSettled(); }));
+    return renewing;
+}
+
+void BackendSession::RenewalSettled() {
+    for (const CallPtr& call : std::exchange(waiting_, {})) {
+        if (!IsFor(*call)) {
+            call->onError(NotLoggedIn());
+        } else if (HoldsNewSession(*call)) {
+            Resend(call);
+        } else {
+            call->onError(Ended());
+        }
+    }
+}
+
+bool BackendSession::HoldsNewSession(const Call& call) {
+    return IsFor(call) && Client().IsLoggedIn() && Client().SessionNumber() != call.session;
+}
+
+void BackendSession::Client_OnCredentialsChanged() {
+    for (const CallPtr& call : std::exchange(waiting_, {})) call->onError(NotLoggedIn());
+}
+
+Backend::BackendError BackendSession::NotLoggedIn() {
+    return {Backend::ErrorCode::NotAuthenticated, "Not logged in", true};
+}
+
+Backend::BackendError BackendSession::Ended() {
+    return {Backend::ErrorCode::NotAuthenticated, "The session has ended, and no login has renewed it"};
+}
+
+}  // namespace VantorFramework::Playfab
