@@ -128,6 +128,33 @@ TEST_F(PointerTest, APressGoesToNothingThatAWindowClosedSinceWasCovering) {
     }
 }
 
+TEST_F(PointerTest, AReleaseOrAWheelTurnGoesToNothingThatAWindowClosedSinceWasCovering) {
+    auto& view = ScrollView::Create("List", root);
+    view.GetRectTransform().Place(Alignment::BottomLeft, {0, 0}, {400, 600});
+    view.content->SetLength(Axis::Vertical, 2000);
+    Button& row = AddButton(*view.content, "row", {100, 1500});
+    Frames();
+    const Vec2 spot = User::CenterOf(row);
+    SceneObject& window = Canvas::Create("Window").Owner();
+    // Over the whole screen.
+    Add<Button>(window.GetTransform(), {0, 0}, {4000, 4000}, "window");
+    window.SetActive(false);
+
+    user.Press(spot);
+    window.SetActive(true);
+    Frames();
+    // Both were made at the window, which closes before they come in.
+    Input::Send(Input::PointerRelease{spot});
+    Input::Send(Input::WheelTurn{{0, -3}});
+    window.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(clicks, "") << "the release was made on the window";
+    EXPECT_EQ(view.Offset(), 0) << "the wheel was turned over the window";
+
+    user.Scroll(row, 3);
+    EXPECT_GT(view.Offset(), 0);
+}
+
 TEST_F(PointerTest, WhatWasHiddenAndShownAgainIsNewOnlyIfAPictureWasDrawnBetween) {
     Canvas& windowCanvas = Canvas::Create("Window");
     Button& button = AddButton(windowCanvas.GetTransform(), "b");
