@@ -128,6 +128,33 @@ TEST_F(PointerTest, APressGoesToNothingThatAWindowClosedSinceWasCovering) {
     }
 }
 
+TEST_F(PointerTest, AReleaseOrAWheelTurnGoesToNothingThatAWindowClosedSinceWasCovering) {
+    auto& view = ScrollView::Create("List", root);
+    view.GetRectTransform().Place(Alignment::BottomLeft, {0, 0}, {400, 600});
+    view.content->SetLength(Axis::Vertical, 2000);
+    Button& row = AddButton(*view.content, "row", {100, 1500});
+    Frames();
+    const Vec2 spot = User::CenterOf(row);
+    SceneObject& window = Canvas::Create("Window").Owner();
+    // Over the whole screen.
+    Add<Button>(window.GetTransform(), {0, 0}, {4000, 4000}, "window");
+    window.SetActive(false);
+
+    user.Press(spot);
+    window.SetActive(true);
+    Frames();
+    // Both were made at the window, which closes before they come in.
+    Input::Send(Input::PointerRelease{spot});
+    Input::Send(Input::WheelTurn{{0, -3}});
+    window.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(clicks, "") << "the release was made on the window";
+    EXPECT_EQ(view.Offset(), 0) << "the wheel was turned over the window";
+
+    user.Scroll(row, 3);
+    EXPECT_GT(view.Offset(), 0);
+}
+
 TEST_F(PointerTest, WhatWasHiddenAndShownAgainIsNewOnlyIfAPictureWasDrawnBetween) {
     Canvas& windowCanvas = Canvas::Create("Window");
     Button& button = AddButton(windowCanvas.GetTransform(), "b");
@@ -140,7 +167,7 @@ TEST_F(PointerTest, WhatWasHiddenAndShownAgainIsNewOnlyIfAPictureWasDrawnBetween
             Frames();
             const Vec2 empty{500, 900};
             // A tap aside first, so that the one on the button waits for the frame after.
-            for (const Vec2 spot : {empty, User::CenterOf(button)}) {
+            for (const Vec2& spot : {empty, User::CenterOf(button)}) {
                 Input::Send(Input::PointerPress{spot});
                 Input::Send(Input::PointerRelease{spot});
             }
@@ -249,6 +276,50 @@ TEST_F(PointerTest, AScrollViewTakesDragsFromItsButtonsAndStopsAtItsEnds) {
     view.content->SetLength(Axis::Vertical, 300);
     Frames();
     EXPECT_NEAR(view.content->AnchoredPosition().y, 0, 0.1f);
+}
+
+TEST_F(PointerTest, ADragNeitherBeginsNorGoesOnOnAListWhoseWindowHasClosedSinceThePress) {
+    Canvas& window = Canvas::Create("Window");
+    auto& view = ScrollView::Create("List", window.GetTransform());
+    view.GetRectTransform().Place(Alignment::BottomLeft, {0, 400}, {400, 600});
+    view.content->SetLength(Axis::Vertical, 2000);
+    const Vec2 row = User::CenterOf(AddButton(*view.content, "row", {100, 1500}));
+    const std::vector<std::pair<const char*, std::function<void()>>> closings{
+        {"deactivated", [&] { window.Owner().SetActive(false); }},
+        // A kept window is hidden so, and all on it keeps running.
+        {"its canvas switched off", [&] { window.SetEnabled(false); }},
+        {"closed and shown again", [&] {
+             window.SetEnabled(false);
+             Frames();
+             window.SetEnabled(true);
+         }}};
+    for (const bool dragging : {false, true}) {
+        for (const auto& [closing, close] : closings) {
+            Frames();
+            user.Press(row);
+            if (dragging) {
+                user.MoveTo(row + Vec2(0, 100));
+                // Held still, so that letting go throws nothing.
+                Seconds(0.5);
+            }
+            const float offset = view.Offset();
+            close();
+            for (int step = 2; step <= 6; ++step) user.MoveTo(row + Vec2(0, 100.0f * step));
+            user.Release();
+            Seconds(1);
+            EXPECT_EQ(view.Offset(), offset)
+                << (dragging ? "a drag going on, " : "a press, ") << "the window " << closing;
+
+            window.Owner().SetActive(true);
+            window.SetEnabled(true);
+            view.content->SetAnchoredPosition({});
+        }
+    }
+    Frames();
+    user.Drag(row, row + Vec2(0, 100));
+    Seconds(1);
+    EXPECT_GT(view.Offset(), 50) << "a drag on the list once it is on show again";
+    EXPECT_EQ(clicks, "");
 }
 
 TEST_F(PointerTest, ASliderIsAGaugeUntilItIsMadeInteractable) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/pointer/Raycast.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -42,6 +43,9 @@ void PointerRouter::Route() {
     if (std::exchange(wasPaused_, Application::IsPaused()) != Application::IsPaused()) Cancel();
 
     if (Input::PointerWentDown()) Press();
+    // Nothing goes on acting on a press once what holds it has left the screen or come up anew, as a window does
+    // that closes while the pointer is down (a kept one keeps running, only hidden) and is perhaps shown again.
+    if (!StillShown(pressed_) || !StillShown(draggable_)) Cancel();
     if (std::exchange(event_.position, Input::PointerPosition()) != Input::PointerPosition()) Move();
     if (Input::PointerWentUp()) Release();
     if (Input::WheelDelta() != Vec2()) {
@@ -52,6 +56,7 @@ void PointerRouter::Route() {
 void PointerRouter::Press() {
     Cancel();
     event_.position = event_.pressPosition = Input::PointerPressPosition();
+    pressPicture_ = Input::PointerPressPicture();
     SceneObject* hit = RaycastCanvases(event_.position, Input::PointerPressPicture());
     Hover(hit);
     pressed_ = Nearest<IPointerDownHandler, IPointerUpHandler>(hit);
@@ -78,6 +83,12 @@ void PointerRouter::Release() {
     const bool isClick = clicked && clicked == Nearest<IPointerClickHandler>(Hit());
     Cancel();
     if (isClick) Send(clicked, &IPointerClickHandler::OnPointerClick, event_);
+}
+
+bool PointerRouter::StillShown(const Ref<SceneObject>& object) const {
+    if (!object) return true;
+    const std::optional<InheritedLook> look = LookOf(*object);
+    return look && look->blocksRaycasts && look->shownFrom <= pressPicture_;
 }
 
 SceneObject* PointerRouter::Hit() const {

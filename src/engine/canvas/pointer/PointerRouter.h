@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/canvas/pointer/PointerHandlers.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +22,8 @@ private:
     void Hover(SceneObject* hit);
     /// What the pointer's latest action reaches where the pointer is.
     SceneObject* Hit() const;
+    /// Whether the object, if any, is still on show as it was in the picture that the press was made against.
+    bool StillShown(const Ref<SceneObject>& object) const;
 
     PointerEvent event_;
     bool wasPaused_ = false;
@@ -29,6 +33,7 @@ private:
     Ref<SceneObject> pressed_;
     Ref<SceneObject> clickable_;
     Ref<SceneObject> draggable_;
+    std::int64_t pressPicture_ = 0;
     bool dragging_ = false;
 };
 
