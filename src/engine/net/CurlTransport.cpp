@@ -58,8 +58,10 @@ public:
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        // A proxy named in the environment cannot reach this machine's loopback.
-        if (request_.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+        // A proxy named in the environment cannot reach this machine's loopback, by either of its names.
+        if (request_.url.starts_with("http://127.0.0.1:") || request_.url.starts_with("http://localhost:")) {
+            curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+        }
 
         if (request_.method == "GET") {
             curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,16 @@ TEST_F(CurlTransportThreadTest, CarriesHeadersBodiesAndErrorStatuses) {
     EXPECT_EQ(missing.body, "why");
 
     EXPECT_EQ(Fetch({.url = server.Redirect("/old", server.Serve("/new", "moved"))}).body, "moved");
+}
+
+TEST_F(CurlTransportThreadTest, TheLoopbackIsReachedPastAProxyByEitherOfItsNames) {
+    const std::string page = server.Serve("/page", "here");
+    ::setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const HttpResponse byAddress = Fetch({.url = page});
+    const HttpResponse byName = Fetch({.url = "http://localhost:" + page.substr(page.rfind(':') + 1)});
+    ::unsetenv("http_proxy");
+    EXPECT_EQ(byAddress.body, "here");
+    EXPECT_EQ(byName.body, "here");
 }
 
 TEST_F(CurlTransportThreadTest, EveryWayToFailEndsWithAReason) {

@@ -167,6 +167,26 @@ TEST_F(AdRoadTest, AnUnfilledNetworkIsAskedAtOnePaceForAsLongAsItLasts) {
     EXPECT_THAT(loadsInAMinute(), pace);
 }
 
+TEST_F(AdRoadTest, TheWaitsBeforeARetryRunInRealTimeWhichGoesOnWhileTheAppIsAway) {
+    Network().faults.noFill = true;
+    Start();
+    int failures = 0;
+    Adapter().OnRewardedAdLoadingFailed.Add([&] { ++failures; });
+    ASSERT_TRUE(RunUntil([&] { return failures > 0; }, 10));
+    Ads().SetBannerShown(true);
+    // The rewarded kind has 4 s of its wait left, the banner, whose load has just failed, 2.6 s.
+    Seconds(1);
+    const int rewarded = Requests(kRewardedUnit);
+    const int banners = Requests(kBannerUnit);
+
+    Application::SetPaused(Application::PauseReason::Minimised, true);
+    Seconds(30);
+    Application::SetPaused(Application::PauseReason::Minimised, false);
+    Frames(2);
+    EXPECT_EQ(Requests(kRewardedUnit), rewarded + 1);
+    EXPECT_EQ(Requests(kBannerUnit), banners + 1);
+}
+
 TEST_F(AdRoadTest, AShowDuringALoadWaitsForThatLoadsAd) {
     Network().faults.noFill = true;
     Start();

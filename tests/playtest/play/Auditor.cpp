@@ -43,7 +43,7 @@ constexpr std::int64_t kPendingAllowed = 25;
 /// The ad loads a minute that a network with nothing to fill draws from the app once its caches are empty: each
 /// full-screen kind tries again after the configured wait, the banner after its own, for as long as the spell lasts. A
 /// minute early in the session's first such spell, while the caches still hold what filled before, asks for far fewer,
-/// so its later minutes are judged against this pace instead: a retry loop that multiplied would pass it.
+/// so its later minutes are judged against this pace instead: a retry loop that multiplied would go beyond it.
 double UnfilledRetryPace() {
     using VantorFramework::AdmobAdsManager::AdmobAdsManager;
     using VantorFramework::AdmobAdsManager::AdmobConfig;
