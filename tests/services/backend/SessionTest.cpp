@@ -199,6 +199,25 @@ TEST_F(SessionTest, ALogoutOrAnotherLoginDuringARenewalWins) {
     }
 }
 
+TEST_F(SessionTest, ALoginAsSomeoneElseWinsAlsoWhenTheRenewalIsAnsweredFirst) {
+    const std::string social = SocialPlayerOnASecondDevice();
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    clock->Advance(kDay);
+    Traffic().Inject("LoginWithCustomID", Fault::Delay(2), 1);
+    Traffic().Inject("LoginWithFacebook", Fault::Delay(4), 1);
+    Traffic().ForgetCalls();
+    const auto read = ReadWallet();
+    ASSERT_TRUE(RunUntil([&] { return Traffic().Count("LoginWithCustomID") > 0; }));
+    std::vector<std::string> loggedIn;
+    Auth().OnLogin.Add([&] { loggedIn.push_back(Auth().Profile()->Id()); });
+    const auto login = Social().Login();
+    EXPECT_EQ(Await(read).code, NotLoggedIn);
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
+    EXPECT_THAT(loggedIn, testing::ElementsAre(social)) << "the renewal's answer opens no session";
+    Seconds(1);
+    EXPECT_EQ(Purse().Credits().Value(), 500);
+}
+
 TEST_F(SessionTest, ABackendThatRefusesEveryTicketOrEveryLoginGetsALoginAMinuteAndEveryCallSettles) {
     // Every login reports the install referrer, and that report carries the ticket too.
     List<IInstallReferrerProvider, AndroidReferrerProvider>();
