@@ -107,6 +107,10 @@ TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
     Await(Purse().Refresh());
     expectShown(0);
     EXPECT_EQ(Purse().Country(), std::nullopt);
+    // A balance handed over then is this player's, with no country of the other's.
+    Purse().ForceRefresh(web.Backend().BalanceOf(device));
+    expectShown(7);
+    EXPECT_EQ(Purse().Country(), std::nullopt);
     EXPECT_THAT(crossed, testing::IsEmpty());
 }
 
