@@ -300,6 +300,12 @@ TEST_F(SessionTest, AfterADayAwayEveryCallThatCarriesTheTicketWorksAsAfterAFresh
         {"user data", [this] { Await(Auth().UploadData("notes", "x")); }},
         {"title data", [this] { EXPECT_NE(Await(Get<Playfab::PlayfabAuthManager>().GetTitleData("game_meta")), ""); }},
         {"social link", [this] { EXPECT_NE(Await(Social().LinkAccount()), nullptr); }},
+        // Of the account that the row before linked.
+        {"social unlink",
+         [this] {
+             Await(Social().UnlinkAccount());
+             EXPECT_FALSE(Social().IsLinked());
+         }},
     };
     Boot();
     Scores().current["distance"] = 12;
