@@ -71,6 +71,7 @@ TEST_F(SessionTest, TwoReadsInFlightAcrossASocialPlayersRenewalAreAnsweredForTha
     EXPECT_EQ(Traffic().Count("LoginWithFacebook"), 1);
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 0);
     EXPECT_EQ(Traffic().Count("GetWallet"), 4);
+    EXPECT_EQ(Traffic().Count("LinkAndroidDeviceID"), 0) << "a renewal ties no device";
 }
 
 TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
