@@ -192,7 +192,9 @@ TEST_F(WalletTest, AResumeAfterTheSessionEndedShowsTheBackendsBalance) {
     Traffic().ForgetCalls();
     Application::SetPaused(Application::PauseReason::Minimised, false);
     EXPECT_TRUE(RunUntil([] { return Wallet().Credits().Value() == 40; }));
-    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    ASSERT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    // The same player again: an account that is gone is not made anew behind the player's back.
+    EXPECT_THAT(Traffic().Calls("LoginWithCustomID")[0].body, testing::HasSubstr(R"("CreateAccount":false)"));
     EXPECT_EQ(Preferences::GetString("Wallet"),
               R"({"rubyCredits":40,"country":"US","player":")" + web.Player() + "\"}");
 }
