@@ -48,15 +48,15 @@ void BackendSession::Refused(const CallPtr& call, const Backend::BackendError& e
 void BackendSession::AwaitRenewal(const CallPtr& call) {
     call->renewed = true;
     waiting_.push_back(call);
-    if (renewing_ && renewing_->IsPending()) return;
-    // A ticket refused soon after a login is no reason for another: the backend may refuse every fresh one.
-    if (lastLoginAt_ && Engine::Time::Real() - *lastLoginAt_ < kRenewalSpacingSeconds) return RenewalSettled();
     Renew();
 }
 
 IPromise<CloudActionResult> BackendSession::Renew() {
     if (renewing_ && renewing_->IsPending()) return *renewing_;
-    if (!CanRenew()) {
+    // A ticket refused soon after a login is no reason for another: the backend may refuse every fresh one, and
+    // whoever asks, a call, a sync that checks the login or the player, would log in again each time.
+    const bool tooSoon = lastLoginAt_ && Engine::Time::Real() - *lastLoginAt_ < kRenewalSpacingSeconds;
+    if (tooSoon || !CanRenew()) {
         RenewalSettled();
         return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
     }

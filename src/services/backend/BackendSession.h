@@ -20,12 +20,11 @@ namespace VantorFramework::Playfab {
 /// - when the backend refuses its ticket as not authenticated, it is sent once more, and only once a login has given
 ///   that same player a new session; otherwise the refusal is its answer.
 /// A refusal of the present ticket ends the session, and the player of that session is logged in again the way it
-/// last logged in (its renewal), once for all the calls that wait on it. A refused call does not log in sooner than
-/// a minute after the last login, of any kind, that opened a session, nor after the last renewal began: until then
-/// it, and every call made while the session has ended, answers the refusal at once, so that a backend that refuses
-/// every ticket gets no more than a login a minute. A logout, or a
-/// login that is no renewal, voids what waits on a renewal, and the renewal's own answer is dropped. Main thread only;
-/// one a run: `Session()`.
+/// last logged in (its renewal), once for all the calls that wait on it. No renewal begins sooner than a minute after
+/// the last login, of any kind, that opened a session, nor after the last renewal began: until then a refused call,
+/// every call made while the session has ended, and every `Renew` answer the refusal at once, so that a backend that
+/// refuses every ticket gets no more than a login a minute. A logout, or a login that is no renewal, voids what waits
+/// on a renewal, and the renewal's own answer is dropped. Main thread only; one a run: `Session()`.
 class BackendSession final : public Base::Tracked {
 public:
     static constexpr double kRenewalSpacingSeconds = 60;
@@ -57,8 +56,8 @@ public:
             std::move(onResult), std::move(onError));
     }
 
-    /// The renewal of the ended session, shared by all who ask while it runs; a login that the player asks for, so
-    /// never held back. Without a way to renew the session, `UnknownError` at once.
+    /// The renewal of the ended session, shared by all who ask while it runs. Within a minute of the last login, or
+    /// without a way to renew the session, `UnknownError` at once.
     IPromise<CloudActionResult> Renew();
     /// Whether the backend has ended the present player's session and a renewal knows how to log it in again.
     bool CanRenew() const { return Client().SessionEnded() && static_cast<bool>(renewal_); }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/json/Json.h"
 #include "core/records/Wallet.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/rewards/IWalletManager.h"
@@ -132,6 +133,9 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     EXPECT_EQ(Wallet().Credits().Value(), 120);
     EXPECT_EQ(Preferences::GetString("Wallet"),
               R"({"rubyCredits":120,"country":"US","player":")" + web.Player() + "\"}");
+    // The player comes after the record's own fields, which a version that keeps no player reads as before.
+    const auto kept = Json::Read<SharedData::Wallet>(Preferences::GetString("Wallet"));
+    EXPECT_EQ(std::pair(kept.rubyCredits, kept.country), std::pair(120, std::optional<std::string>("US")));
 
     Wallet().ForceRefresh(50);
     Traffic().SetOffline(true);
@@ -188,7 +192,9 @@ TEST_F(WalletTest, AResumeAfterTheSessionEndedShowsTheBackendsBalance) {
     Traffic().ForgetCalls();
     Application::SetPaused(Application::PauseReason::Minimised, false);
     EXPECT_TRUE(RunUntil([] { return Wallet().Credits().Value() == 40; }));
-    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    ASSERT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    // The same player again: an account that is gone is not made anew behind the player's back.
+    EXPECT_THAT(Traffic().Calls("LoginWithCustomID")[0].body, testing::HasSubstr(R"("CreateAccount":false)"));
     EXPECT_EQ(Preferences::GetString("Wallet"),
               R"({"rubyCredits":40,"country":"US","player":")" + web.Player() + "\"}");
 }

@@ -108,4 +108,19 @@ TEST_F(RemoteConfigTest, LoginsStartPassesWithoutMoreLoginsOrMoreSchedules) {
     EXPECT_EQ(Passes(), 1);
 }
 
+/// Each pass checks the login first, and so asks for the renewal of an ended session: no more often than calls do.
+TEST_F(RemoteConfigTest, PassesUnderABackendThatRefusesEveryTicketLogInAtMostOnceAMinute) {
+    BootSyncing(10);
+    web.Backend().SetTicketLifetime(0);
+    Traffic().ForgetCalls();
+    Seconds(300);
+    EXPECT_GE(Traffic().Count("LoginWithCustomID"), 4);
+    EXPECT_LE(Traffic().Count("LoginWithCustomID"), 5);
+
+    web.Backend().SetTicketLifetime(24 * 3600);
+    web.Backend().SetTitleData("Tuning", R"({"speed":7})");
+    Seconds(70);
+    EXPECT_EQ(tuning->speed, 7);
+}
+
 }  // namespace

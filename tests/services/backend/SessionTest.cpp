@@ -71,6 +71,7 @@ TEST_F(SessionTest, TwoReadsInFlightAcrossASocialPlayersRenewalAreAnsweredForTha
     EXPECT_EQ(Traffic().Count("LoginWithFacebook"), 1);
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 0);
     EXPECT_EQ(Traffic().Count("GetWallet"), 4);
+    EXPECT_EQ(Traffic().Count("LinkAndroidDeviceID"), 0) << "a renewal ties no device";
 }
 
 TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
@@ -106,6 +107,10 @@ TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
     EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
     Await(Purse().Refresh());
     expectShown(0);
+    EXPECT_EQ(Purse().Country(), std::nullopt);
+    // A balance handed over then is this player's, with no country of the other's.
+    Purse().ForceRefresh(web.Backend().BalanceOf(device));
+    expectShown(7);
     EXPECT_EQ(Purse().Country(), std::nullopt);
     EXPECT_THAT(crossed, testing::IsEmpty());
 }
@@ -199,7 +204,26 @@ TEST_F(SessionTest, ALogoutOrAnotherLoginDuringARenewalWins) {
     }
 }
 
-TEST_F(SessionTest, ABackendThatRefusesEveryTicketGetsALoginAMinuteAndEveryCallSettles) {
+TEST_F(SessionTest, ALoginAsSomeoneElseWinsAlsoWhenTheRenewalIsAnsweredFirst) {
+    const std::string social = SocialPlayerOnASecondDevice();
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    clock->Advance(kDay);
+    Traffic().Inject("LoginWithCustomID", Fault::Delay(2), 1);
+    Traffic().Inject("LoginWithFacebook", Fault::Delay(4), 1);
+    Traffic().ForgetCalls();
+    const auto read = ReadWallet();
+    ASSERT_TRUE(RunUntil([&] { return Traffic().Count("LoginWithCustomID") > 0; }));
+    std::vector<std::string> loggedIn;
+    Auth().OnLogin.Add([&] { loggedIn.push_back(Auth().Profile()->Id()); });
+    const auto login = Social().Login();
+    EXPECT_EQ(Await(read).code, NotLoggedIn);
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
+    EXPECT_THAT(loggedIn, testing::ElementsAre(social)) << "the renewal's answer opens no session";
+    Seconds(1);
+    EXPECT_EQ(Purse().Credits().Value(), 500);
+}
+
+TEST_F(SessionTest, ABackendThatRefusesEveryTicketOrEveryLoginGetsALoginAMinuteAndEveryCallSettles) {
     // Every login reports the install referrer, and that report carries the ticket too.
     List<IInstallReferrerProvider, AndroidReferrerProvider>();
     Phone().settings.installReferrer = "utm_source=a";
@@ -208,34 +232,58 @@ TEST_F(SessionTest, ABackendThatRefusesEveryTicketGetsALoginAMinuteAndEveryCallS
     // The start's login was answered no later than now.
     std::vector<double> loginTimes{Engine::Time::Real()};
     Auth().OnLoginAttempt.Add([&] { loginTimes.push_back(Engine::Time::Real()); });
+    int made = 0, settled = 0;
+    // A cloud function, and a call that the backend client sends also without a ticket.
+    const auto callFor = [&](int seconds) {
+        for (int second = 0; second < seconds; second += 10) {
+            made += 2;
+            ReadWallet().Always([&] { ++settled; });
+            Boards().at(0)->FetchEntries(false).Always([&] { ++settled; });
+            Seconds(10);
+        }
+        Seconds(20);
+    };
+    const auto recovers = [&] {
+        double waited = 0;
+        while (Await(ReadWallet()).code != OK && waited < 120) {
+            Seconds(5);
+            waited += 5;
+        }
+        EXPECT_LE(waited, 60);
+        EXPECT_TRUE(Auth().Connected().Value());
+    };
+
     web.Backend().SetTicketLifetime(0);
     Traffic().ForgetCalls();
-    int made = 0, settled = 0;
-    for (int second = 0; second < 30 * 60; second += 10) {
-        ++made;
-        ReadWallet().Always([&] { ++settled; });
-        Seconds(10);
-    }
-    Seconds(20);
+    callFor(30 * 60);
     const int logins = Traffic().Count("LoginWithCustomID");
     EXPECT_GE(logins, 20);
     EXPECT_LE(logins, 30);
     EXPECT_GE(Traffic().Count("ReportInstallReferrer"), 1);
     EXPECT_LE(Traffic().Count("ReportInstallReferrer"), logins);
+    // The first with the start's ticket, the others only with one that a login has just given.
+    EXPECT_LE(Traffic().Count("GetLeaderboard"), logins + 1);
     ASSERT_EQ(std::ssize(loginTimes), logins + 1);
     for (std::size_t i = 1; i < loginTimes.size(); ++i) {
         EXPECT_GT(loginTimes[i] - loginTimes[i - 1], BackendSession::kRenewalSpacingSeconds - 0.01) << "login " << i;
     }
     EXPECT_EQ(settled, made);
-
     web.Backend().SetTicketLifetime(static_cast<std::int64_t>(kDay));
-    double waited = 0;
-    while (Await(ReadWallet()).code != OK && waited < 120) {
-        Seconds(5);
-        waited += 5;
-    }
-    EXPECT_LE(waited, 60);
-    EXPECT_TRUE(Auth().Connected().Value());
+    recovers();
+
+    // A renewal that fails is a login too.
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    Traffic().Inject("LoginWithCustomID", Fault::Unavailable());
+    callFor(10 * 60);
+    EXPECT_GE(Traffic().Count("LoginWithCustomID"), 8);
+    EXPECT_LE(Traffic().Count("LoginWithCustomID"), 10);
+    EXPECT_EQ(Traffic().Count("GetLeaderboard") + Traffic().Count("GetWallet"), 2) << "the first two, which ended it";
+    EXPECT_EQ(settled, made);
+    Traffic().Heal();
+    recovers();
+    // Each failed leaderboard fetch says so in the log.
+    log.TakeErrors();
 }
 
 /// After a day away, each call that carries the ticket works as after a fresh start, with one login.
@@ -253,6 +301,12 @@ TEST_F(SessionTest, AfterADayAwayEveryCallThatCarriesTheTicketWorksAsAfterAFresh
         {"user data", [this] { Await(Auth().UploadData("notes", "x")); }},
         {"title data", [this] { EXPECT_NE(Await(Get<Playfab::PlayfabAuthManager>().GetTitleData("game_meta")), ""); }},
         {"social link", [this] { EXPECT_NE(Await(Social().LinkAccount()), nullptr); }},
+        // Of the account that the row before linked.
+        {"social unlink",
+         [this] {
+             Await(Social().UnlinkAccount());
+             EXPECT_FALSE(Social().IsLinked());
+         }},
     };
     Boot();
     Scores().current["distance"] = 12;

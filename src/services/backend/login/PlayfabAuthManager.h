@@ -33,7 +33,8 @@ public:
     std::string TitleId() const override { return config_->TitleId(); }
 
     /// Sends nothing while the session is alive. One that the backend has ended is renewed the way its player last
-    /// logged in (`BackendSession::Renew`), never by another account; without such a way, the device's login.
+    /// logged in (`BackendSession::Renew`, not within a minute of the last login), never by another account; without
+    /// such a way, the device's login.
     IPromise<CloudActionResult> Login() override;
     /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent. While one
     /// runs, every caller gets that one, so that its events, the new profile and the referrer's report come once.
