@@ -1,6 +1,7 @@
-#include <algorithm>
+#include <cstdint>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/pointer/Raycast.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -91,29 +92,43 @@ TEST_F(LevelScreensTest, TheWinScreensButtonsIgnoreTapsUntilTheyShow) {
     EXPECT_TRUE(Refresh());
 }
 
-TEST_F(LevelScreensTest, TapsMadeOnTheWinScreenPressNothingOnTheNextLevelsScreens) {
-    SaveController::SetMoney(1000);
-    OpenWithParts(0);
-    const Engine::Vec2 kick = User::CenterOf(*ui->kickUpgradeButton);
-    ASSERT_TRUE(DriveUntil([&] { return ShowsWin(); }));
-    Seconds(3);
+TEST_F(LevelScreensTest, TheSecondTapOfADoubleTapOnContinueReachesNothingOnTheNextLevel) {
+    // The curtain takes every tap while it comes down, and the next level is built once it is down. A second tap made
+    // then, while the level loads, comes in the level's first frame, before its start screen was ever drawn: on the
+    // same spot it would buy the upgrade that the start screen has under Continue, beside the buttons it would start
+    // the level.
+    for (const bool onContinue : {true, false}) {
+        SCOPED_TRACE(onContinue ? "on Continue" : "beside the buttons");
+        SaveController::SetMoney(1000);
+        OpenWithParts(0);
+        ASSERT_TRUE(DriveUntil([&] { return ShowsWin(); }));
+        ASSERT_TRUE(RunUntil([&] { return finish->currentLevelPanelGroup->alpha >= 1; }));
+        const Engine::Vec2 spot = onContinue ? User::CenterOf(Find("Continue")) : Testing::Driver::FreeSpot();
+        if (Engine::Input::PointerHeld()) user.Release();
+        user.Tap(Find("Continue"));
+        ASSERT_TRUE(RunUntil([&] { return !level; }));
+        const std::int64_t curtain = Engine::Input::PicturesShown();
+        const int money = SaveController::GetMoney();
+        const int upgrades = SaveController::GetScoreLevel();
 
-    // A tap on Continue and a thumb that goes on drumming, some of it on where the next level's shop will be: what
-    // waits behind the curtain comes in once the next level is up.
-    const Engine::Vec2 taps[] = {User::CenterOf(Find("Continue")), kick, Testing::Driver::FreeSpot()};
-    for (int tap = 0; tap < 300; ++tap) {
-        const Engine::Vec2 spot = taps[std::min(tap, 1 + tap % 2)];
-        Engine::Input::Send(Engine::Input::PointerPress{spot});
-        Engine::Input::Send(Engine::Input::PointerRelease{spot});
+        user.Press(spot);
+        ASSERT_TRUE(Refresh());
+        ASSERT_EQ(Engine::Input::PointerPressPicture(), curtain);
+        // It came down where the start screen has the upgrade, or nothing that takes a tap.
+        const Engine::SceneObject* met = Engine::RaycastCanvases(spot);
+        ASSERT_TRUE(onContinue ? met && met->GetTransform().IsChildOf(ui->scoreUpgradeButton->GetTransform()) : !met);
+        Frames(3);
+        user.Release();
+        Seconds(1);
+        EXPECT_EQ(SaveController::GetScoreLevel(), upgrades);
+        EXPECT_EQ(SaveController::GetMoney(), money);
+        EXPECT_FALSE(level->IsLevelStart());
+
+        // The same tap, made on the start screen, does what it shows.
+        user.Tap(spot);
+        EXPECT_EQ(SaveController::GetScoreLevel() > upgrades, onContinue);
+        EXPECT_EQ(level->IsLevelStart(), !onContinue);
     }
-    Frames(300);
-    ASSERT_TRUE(Refresh());
-    EXPECT_EQ(ui->currentLevelText->GetText(), "2");
-    EXPECT_EQ(SaveController::GetKickLevel(), 0);
-    EXPECT_FALSE(level->IsLevelStart());
-
-    user.Tap(ui->kickUpgradeButton);
-    EXPECT_EQ(SaveController::GetKickLevel(), 1);
 }
 
 }  // namespace
