@@ -75,7 +75,8 @@ void BackendClient::Call(std::string_view operation, const Request& request, OnR
 
 template <class Request>
 void BackendClient::Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult,
-                          OnError onError, bool renewal) {
+                          OnError onError, LoginKind kind) {
+    const bool renewal = kind == LoginKind::Renewal;
     if (!renewal) {
         ++changes_;
         OnCredentialsChanged.Raise();
@@ -112,23 +113,13 @@ void BackendClient::EndSession(const std::string& ticket) {
 }
 
 void BackendClient::LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult,
-                                      OnError onError) {
-    Login("LoginWithCustomID", request, onResult, onError, false);
+                                      OnError onError, LoginKind kind) {
+    Login("LoginWithCustomID", request, onResult, onError, kind);
 }
 
 void BackendClient::LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult,
-                                      OnError onError) {
-    Login("LoginWithFacebook", request, onResult, onError, false);
-}
-
-void BackendClient::RenewWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult,
-                                      OnError onError) {
-    Login("LoginWithCustomID", request, onResult, onError, true);
-}
-
-void BackendClient::RenewWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult,
-                                      OnError onError) {
-    Login("LoginWithFacebook", request, onResult, onError, true);
+                                      OnError onError, LoginKind kind) {
+    Login("LoginWithFacebook", request, onResult, onError, kind);
 }
 
 void BackendClient::UnlinkFacebookAccount(OnResult<> onResult, OnError onError) {

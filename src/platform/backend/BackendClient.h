@@ -54,12 +54,14 @@ public:
     /// void.
     Base::Event<> OnCredentialsChanged;
 
-    void LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError);
-    void LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError);
-    /// Log the player of the present session in again. The answer opens no session, and ends in `onError` with
-    /// `notLoggedIn` set, when credentials were forgotten, or another login was sent or opened a session, since then.
-    void RenewWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError);
-    void RenewWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError);
+    /// A `Renewal` logs the player of the present session in again. Its answer opens no session, and ends in `onError`
+    /// with `notLoggedIn` set, when credentials were forgotten, or another login was sent or opened a session, since
+    /// then.
+    enum class LoginKind { Fresh, Renewal };
+    void LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError,
+                           LoginKind kind = LoginKind::Fresh);
+    void LoginWithFacebook(const LoginWithFacebookRequest& request, OnResult<LoginResult> onResult, OnError onError,
+                           LoginKind kind = LoginKind::Fresh);
 
     void LinkCustomID(const LinkCustomIdRequest& request, OnResult<> onResult, OnError onError);
     void LinkFacebookAccount(const LinkFacebookRequest& request, OnResult<> onResult, OnError onError);
@@ -91,7 +93,7 @@ private:
     void Call(std::string_view operation, const Request& request, OnResult<Result> onResult, OnError onError);
     template <class Request>
     void Login(std::string_view operation, const Request& request, OnResult<LoginResult> onResult, OnError onError,
-               bool renewal);
+               LoginKind kind);
 
     /// Once for the session whose ticket this is; a refusal of an older ticket says nothing of the present one.
     void EndSession(const std::string& ticket);

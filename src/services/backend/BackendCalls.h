@@ -14,6 +14,10 @@ inline Backend::BackendClient& Client() {
     return RunState<Backend::BackendClient>();
 }
 
+inline Backend::BackendClient::LoginKind LoginKindOf(bool renewal) {
+    return renewal ? Backend::BackendClient::LoginKind::Renewal : Backend::BackendClient::LoginKind::Fresh;
+}
+
 /// What every login asks to be told.
 inline constexpr Backend::InfoRequest infoRequestParameters{.GetPlayerProfile = true, .GetUserAccountInfo = true};
 

@@ -40,10 +40,27 @@ struct BackendClientTest : Testing::EngineTest {
         return Await<Result>(std::bind_front(operation, &client, request));
     }
 
+    /// A fresh login.
+    template <class Request>
+    LoginResult Call(void (BackendClient::*login)(const Request&, OnResult<LoginResult>, OnError,
+                                                  BackendClient::LoginKind),
+                     const std::type_identity_t<Request>& request) {
+        return Await<LoginResult>(std::bind(login, &client, request, std::placeholders::_1, std::placeholders::_2,
+                                            BackendClient::LoginKind::Fresh));
+    }
+
     template <class Request, class Result>
     std::string ErrorOf(void (BackendClient::*operation)(const Request&, OnResult<Result>, OnError),
                         const std::type_identity_t<Request>& request) {
         Call(operation, request);
+        return error;
+    }
+
+    template <class Request>
+    std::string ErrorOf(void (BackendClient::*login)(const Request&, OnResult<LoginResult>, OnError,
+                                                     BackendClient::LoginKind),
+                        const std::type_identity_t<Request>& request) {
+        Call(login, request);
         return error;
     }
 

@@ -137,11 +137,7 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::str
         promise.Resolve(noAccount ? CloudActionResult::AccountNotFound : CloudActionResult::UnknownError, true);
     };
     const Backend::LoginWithCustomIdRequest request{TitleId(), id, createAccount, infoRequestParameters};
-    if (renewal) {
-        Client().RenewWithCustomID(request, Bind(onResult), Bind(onError));
-    } else {
-        Client().LoginWithCustomID(request, Bind(onResult), Bind(onError));
-    }
+    Client().LoginWithCustomID(request, Bind(onResult), Bind(onError), LoginKindOf(renewal));
     return OrAfterAWhile(*App().Timer(), promise, CloudActionResult::Timeout);
 }
 

@@ -66,11 +66,7 @@ void PlayfabFacebookManager::SendLogin(const Account& account, const Promise<Clo
         promise.Resolve(error.notLoggedIn ? CloudActionResult::UnknownError : CloudActionResult::AccountNotFound);
     };
     const Backend::LoginWithFacebookRequest request{config_->TitleId(), account->AccessToken, infoRequestParameters};
-    if (renewal) {
-        Client().RenewWithFacebook(request, Bind(onResult), Bind(onError));
-    } else {
-        Client().LoginWithFacebook(request, Bind(onResult), Bind(onError));
-    }
+    Client().LoginWithFacebook(request, Bind(onResult), Bind(onError), LoginKindOf(renewal));
 }
 
 IPromise<CloudActionResult> PlayfabFacebookManager::Renew() {
