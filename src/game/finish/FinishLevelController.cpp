@@ -161,14 +161,17 @@ void FinishLevelController::LastFinishScreen() {
     const int score = levelController_->MultipliedScore(maxFinishScore_);
     const int best = SaveController::GetBestScore();
     levelUiController_->SetBestScoreText(best < score ? "New best score!" : Format("Best score - {0}", best));
-    if (best < score) SaveController::SetBestScore(score);
 
     levelController_->MultiplyScore(maxFinishScore_);
     levelUiController_->SetFinishLevelComplete(SaveController::GetCurrentLevel());
     levelUiController_->SetFinishScore(score);
-    SaveController::AddMoney(score);
+    // One save for the whole win, so that a kill never keeps the next level without the money that it won.
+    SaveController::InOneSave([&] {
+        if (best < score) SaveController::SetBestScore(score);
+        SaveController::AddMoney(score);
+        SaveController::SetNextCurrentLevel();
+    });
     rewardCount_ = score;
-    SaveController::SetNextCurrentLevel();
     levelUiController_->ShowFinishElements();
     Morvane::LogEvent(Morvane::Event::Win);
     AnimateWinScreen();

@@ -3,11 +3,17 @@
 #include <string_view>
 
 #include "base/numbers/Saturating.h"
+#include "engine/runtime/RunState.h"
 #include "engine/storage/Preferences.h"
 #include "game/Game.h"
 
 namespace SaveController {
 namespace {
+
+/// How many `InOneSave` calls are under way: while any is, a change waits for the outermost one's save.
+struct HeldSaves {
+    int depth = 0;
+};
 
 struct Entry {
     std::string_view key;
@@ -17,7 +23,7 @@ struct Entry {
     void Add(int amount) const { Set(SaturatingAdd(Get(), amount)); }
     void Set(int value) const {
         Preferences::SetInt(key, value);
-        Preferences::Save();
+        if (RunState<HeldSaves>().depth == 0) Preferences::Save();
     }
 };
 
@@ -31,6 +37,18 @@ constexpr Entry kScoreLevel{"score_level"};
 constexpr Entry kBestScore{"best_score"};
 
 }  // namespace
+
+void InOneSave(const std::function<void()>& changes) {
+    int& depth = RunState<HeldSaves>().depth;
+    ++depth;
+    try {
+        changes();
+    } catch (...) {
+        --depth;
+        throw;
+    }
+    if (--depth == 0) Preferences::Save();
+}
 
 bool GetVibrationState() {
     return kVibration.Get() == 1;

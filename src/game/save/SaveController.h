@@ -1,7 +1,14 @@
 #pragma once
 
-/// All that the game keeps between runs, in the preference store. Every change is saved at once. Main thread only.
+#include <functional>
+
+/// All that the game keeps between runs, in the preference store. Every change is saved at once, or with the others of
+/// its `InOneSave`. Main thread only.
 namespace SaveController {
+
+/// Saves the changes that `changes` makes once, when it returns, so that a kill keeps all of them or none: a purchase
+/// keeps its price and its upgrade together. Changes made before a throw wait for the next save.
+void InOneSave(const std::function<void()>& changes);
 
 /// Both switches start on.
 bool GetVibrationState();

@@ -49,21 +49,24 @@ void StartLevelController::BuySpeedUpgrade() {
 }
 
 void StartLevelController::Buy(int price, void (*raiseLevel)(), int levels) {
-    const auto deliver = [=, this](Morvane::Event event) {
+    // What is paid and all the levels that it buys go into one save: a kill keeps them together or keeps none.
+    const auto deliver = [=, this](Morvane::Event event, int cost) {
+        SaveController::InOneSave([&] {
+            SaveController::SetMoney(SaturatingSubtract(SaveController::GetMoney(), cost));
+            for (int i = 0; i < levels; ++i) raiseLevel();
+        });
+        levelUiController_->SetMoney(SaveController::GetMoney());
         Morvane::LogEvent(event);
-        for (int i = 0; i < levels; ++i) raiseLevel();
         SetUpgradesUI();
     };
     if (isUpgradeForAds_) {
         const auto onOutcome = Bind([deliver](bool watched) {
-            if (watched) deliver(Morvane::Event::BuyUpgrade);
+            if (watched) deliver(Morvane::Event::BuyUpgrade, 0);
         });
         Morvane::ShowRewardedAds(false, onOutcome, "buy_upgrade", Morvane::Event::AdReward);
         return;
     }
-    SaveController::SetMoney(SaturatingSubtract(SaveController::GetMoney(), price));
-    levelUiController_->SetMoney(SaveController::GetMoney());
-    deliver(Morvane::Event::Buy);
+    deliver(Morvane::Event::Buy, price);
 }
 
 void StartLevelController::SetUI() {

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "engine/runtime/Log.h"
-#include "engine/storage/FailingDisk.h"
 #include "engine/storage/PreferenceStore.h"
+#include "support/FailingDisk.h"
 #include "support/TempFolder.h"
 
 namespace Engine {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/finish/FinishDonePart.h"
 #include "game/save/SaveController.h"
 #include "sandbox/phone/Phone.h"
+#include "support/FailingDisk.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -97,6 +99,39 @@ TEST_F(FinishTest, AWinPaysTheMultipliedScoreAndLeadsToTheNextLevel) {
     ASSERT_TRUE(RunUntil([&] { return Refresh(); }));
     Frames();
     EXPECT_EQ(ui->currentLevelText->GetText(), "2");
+}
+
+TEST_F(FinishTest, AKillAtAnyDiskCallOfAWinKeepsItsMoneyLevelAndBestScoreTogetherOrNone) {
+    int cut = 0;
+    for (int call = 1, failed = true; failed; ++call) {
+        SCOPED_TRACE(call);
+        Restart();
+        {
+            Testing::FailingDisk disk(INT_MAX, false);
+            SaveController::SetMoney(7);
+            SaveController::SetBestScore(0);
+            RunUpWith(40);
+            Kick();
+            Preferences::Save();
+            disk.FailFromNow(call);
+            ASSERT_TRUE(RunUntil([] { return SaveController::GetCurrentLevel() == 2; }));
+            failed = disk.HasFailed();
+            runtime.reset();
+        }
+        log.TakeErrors();
+        Restart();
+        const int money = SaveController::GetMoney();
+        const int best = SaveController::GetBestScore();
+        if (SaveController::GetCurrentLevel() == 1) {
+            ++cut;
+            EXPECT_EQ(money, 7);
+            EXPECT_EQ(best, 0);
+        } else {
+            EXPECT_GT(best, 0);
+            EXPECT_EQ(money, 7 + best) << "the money that the win paid";
+        }
+    }
+    EXPECT_GT(cut, 0);
 }
 
 TEST_F(FinishTest, OnlyAnAdWatchedToItsEndPaysTheWinningsAgainAndOnlyOnce) {

@@ -1,4 +1,6 @@
+#include <climits>
 #include <string>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -6,6 +8,7 @@
 #include "game/save/SaveController.h"
 #include "game/sdk/Morvane.h"
 #include "game/shop/StartLevelController.h"
+#include "support/FailingDisk.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -86,6 +89,56 @@ TEST_F(ShopTest, AFreeOfferEnablesAButtonThatWasTooDearAndCostsOnlyTheAd) {
     EXPECT_EQ(ui->kickUpgradeLevelText->GetText(), "lv. 5");
     EXPECT_EQ(ui->kickUpgradePriceText->GetText(), "250");
     EXPECT_EQ(SaveController::GetMoney(), 10);
+}
+
+TEST_F(ShopTest, AKillAtAnyDiskCallOfAPurchaseKeepsItsPriceAndItsUpgradeTogetherOrNeither) {
+    const struct {
+        Ref<Button> LevelUIController::*button;
+        const char* key;
+        int levels;
+        int price;
+    } purchases[] = {
+        {&LevelUIController::kickUpgradeButton, "kick_level", 1, 50},
+        {&LevelUIController::scoreUpgradeButton, "score_level", 2, 50},
+        {&LevelUIController::speedUpgradeButton, "speed_level", 1, 50},
+        // Kick and speed at level 2 make the score upgrade cost an ad.
+        {&LevelUIController::scoreUpgradeButton, "score_level", 2, 0},
+    };
+    for (const auto& [button, key, levels, price] : purchases) {
+        const bool forAnAd = price == 0;
+        const std::pair before{98, 0};
+        const std::pair after{98 - price, levels};
+        SCOPED_TRACE(forAnAd ? "for an ad" : key);
+        int cut = 0;
+        for (int call = 1, failed = true; failed; ++call) {
+            SCOPED_TRACE(call);
+            Restart();
+            {
+                Testing::FailingDisk disk(INT_MAX, false);
+                Preferences::SetInt("kick_level", forAnAd ? 2 : 0);
+                Preferences::SetInt("speed_level", forAnAd ? 2 : 0);
+                Preferences::SetInt(key, 0);
+                OpenWithMoney(before.first);
+                if (forAnAd) {
+                    ASSERT_TRUE(RunUntil(Morvane::AdRewardedReady));
+                    Shop().SetUpgradesUI();
+                    Frames();
+                }
+                disk.FailFromNow(call);
+                user.Tap(*ui.*button);
+                if (forAnAd) WatchAd();
+                ASSERT_TRUE(RunUntil([&] { return Preferences::GetInt(key) == levels; }));
+                failed = disk.HasFailed();
+                runtime.reset();
+            }
+            log.TakeErrors();
+            Restart();
+            const std::pair stored{Preferences::GetInt("money"), Preferences::GetInt(key)};
+            ASSERT_THAT(stored, testing::AnyOf(before, after));
+            cut += stored == before;
+        }
+        EXPECT_GT(cut, 0);
+    }
 }
 
 }  // namespace

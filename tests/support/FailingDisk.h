@@ -24,6 +24,10 @@ public:
 
     bool HasFailed() const { return calls_ >= failingCall_; }
 
+    /// Counts anew from here: the call with this number (from 1) after now is the first to fail. A disk made to fail
+    /// at no call can thus open its files first.
+    void FailFromNow(int failingCall) { failingCall_ = calls_ + failingCall; }
+
 private:
     /// A file's methods with some replaced, followed by the originals.
     struct Methods : sqlite3_io_methods {
