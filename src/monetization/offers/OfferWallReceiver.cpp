@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/json/Json.h"
 #include "base/text/Format.h"
 #include "core/services/device/ISerializator.h"
 #include "core/services/device/ITimer.h"
@@ -15,14 +16,25 @@ constexpr float kRetrySeconds = 10;
 }  // namespace
 
 IPromise<> OfferWallReceiver::GetInitPromise() {
-    if (!App().Serializator()->Exists<OfferWallCache>()) Store();
-    App().Serializator()->Deserialize(cache_);
     cloudScript_ = App().GetModule<ICloudScriptManager>();
+    try {
+        if (const auto stored = App().Serializator()->Read<OfferWallCache>(true)) {
+            cache_ = *stored;
+        } else {
+            Store();
+        }
+    } catch (const Json::ParseError&) {
+        // Another version's cache, or a damaged one: which offers it owes and which it has paid are unknown, so it is
+        // kept for a version that reads it, and nothing is completed meanwhile, which could pay an offer twice.
+        cacheUnreadable_ = true;
+        return Promise<>::Resolved();
+    }
     TryToCompletePendingOffers();
     return Promise<>::Resolved();
 }
 
 IPromise<> OfferWallReceiver::CompleteOffer(const std::string& id) {
+    if (cacheUnreadable_) return Promise<>::Rejected(Error("The offer cache cannot be read"));
     if (IsCompleted(id)) return Promise<>::Rejected(Error("Offer already completed"));
 
     const auto promise = Promise<>::Create();

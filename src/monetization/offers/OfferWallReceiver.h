@@ -11,7 +11,8 @@
 namespace VantorFramework::OfferWall {
 
 /// Has the backend complete the actions of an outside offer wall. One that fails is kept on the device and tried again,
-/// in later runs too, until the backend confirms it.
+/// in later runs too, until the backend confirms it. A stored cache that this version cannot read whole is left as it
+/// is, and every completion is refused while it stands.
 class OfferWallReceiver final : public Module, public IOfferWallReceiver {
 public:
     struct OfferWallCache {
@@ -43,6 +44,7 @@ private:
 
     Ref<ICloudScriptManager> cloudScript_;
     OfferWallCache cache_;
+    bool cacheUnreadable_ = false;
     bool retryWaiting_ = false;
 
     DESCRIBE(OfferWallReceiver, (Module, IOfferWallReceiver))

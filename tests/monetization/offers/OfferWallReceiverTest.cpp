@@ -79,12 +79,25 @@ TEST_F(OfferWallReceiverTest, AConfirmedOfferIsNeverPending) {
     EXPECT_EQ(Stored(), R"({"completedOffers":["a","b"],"pendingOffers":[]})");
 }
 
-TEST_F(OfferWallReceiverTest, AnUnreadableCacheStartsEmpty) {
-    Preferences::SetString("OfferWallCache", "{broken");
-    Boot();
-    log.TakeErrors();
-    Await(Receiver().CompleteOffer("a"));
-    EXPECT_EQ(Stored(), kDone);
+TEST_F(OfferWallReceiverTest, ACacheThatCannotBeReadWholeIsKeptAndNothingIsCompletedOverIt) {
+    const char* const unreadable[] = {
+        "{broken",
+        R"({"completedOffers":[],"pendingOffers":[{"id":"a","reward":25}]})",
+        R"({"version":2,"offers":{"a":"pending"}})",
+        R"({"completedOffers":[],"pendingOffers":["a"],"rewards":{"a":25}})",
+    };
+    for (const char* stored : unreadable) {
+        SCOPED_TRACE(stored);
+        Preferences::SetString("OfferWallCache", stored);
+        const int calls = Traffic().Count(kFunction);
+        Boot();
+        EXPECT_EQ(AwaitError(Receiver().CompleteOffer("b")), "The offer cache cannot be read");
+        Seconds(25);
+        EXPECT_EQ(Traffic().Count(kFunction), calls) << "nothing pending is sent again";
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("OfferWallCache")));
+        Restart();
+        EXPECT_EQ(Stored(), stored);
+    }
 }
 
 class VendorWall final : public Module, public IOfferWall {

@@ -64,6 +64,19 @@ TEST_F(StorageTest, AnUnreadableEntryIsReportedAndLeftAsItIs) {
     }
 }
 
+TEST_F(StorageTest, AnExactReadTakesOnlyWhatTheRecordWouldWriteBack) {
+    Storage().Serialize(Pet{"T\u00f3m \"\\\n\xff", -3});
+    EXPECT_EQ(Storage().Read<Pet>(true)->age, -3);
+    for (const char* text : {R"({"name":"Tom"})", R"({"age":2,"name":"Tom"})",
+                             R"({"name":"Tom","age":2,"owner":"Ann"})", R"({"name":"Tom","age":2.0})"}) {
+        Preferences::SetString("Pet", text);
+        EXPECT_NE(Storage().Read<Pet>(), nullptr) << text;
+        EXPECT_THROW(Storage().Read<Pet>(true), Json::ParseError) << text;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Cannot deserialize object of type <b>Pet</b>: ")));
+        EXPECT_EQ(Preferences::GetString("Pet"), text);
+    }
+}
+
 TEST_F(StorageTest, ResourcesAreFoundByKindAndTheirPromisesAreSettledInTheCall) {
     WriteResource("Shelf/note.txt", "hello");
     WriteResource("Shelf/Box/card.txt", "inside");

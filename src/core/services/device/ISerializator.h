@@ -18,8 +18,14 @@ public:
     virtual std::shared_ptr<void> Deserialize(const Type& type) = 0;
 
     /// Null when nothing is stored. What is stored but does not parse throws its `Json::ParseError` (logged as well),
-    /// for a caller who must tell a damaged entry from a missing one. The entry stays as it is either way.
-    virtual std::shared_ptr<void> Read(const Type& type) = 0;
+    /// for a caller who must tell a damaged entry from a missing one. With `exact`, so does an entry that is not just
+    /// what the record would write, such as another version's with keys added, missing or of another type: a caller
+    /// who cannot store it again without losing part of it. The entry stays as it is either way.
+    template <Described T>
+    std::shared_ptr<T> Read(bool exact = false) {
+        return std::static_pointer_cast<T>(Read(TypeOf<T>(), exact));
+    }
+    virtual std::shared_ptr<void> Read(const Type& type, bool exact = false) = 0;
 
     /// Writes the stored record of the object's actual class over it, when there is one.
     template <Described T>

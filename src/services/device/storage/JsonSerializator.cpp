@@ -9,11 +9,14 @@
 namespace VantorFramework::LocalCacheManager {
 namespace {
 
-/// Throws the `Json::ParseError`, once it is logged.
-void ReadEntry(ObjectView object) {
+/// Throws the `Json::ParseError`, once it is logged. With `exact`, an entry that the object would not write back as
+/// it is throws too, having changed the object.
+void ReadEntry(ObjectView object, bool exact = false) {
     const std::string& key = object.type->Name();
+    const std::string stored = Preferences::GetString(key);
     try {
-        Json::Overwrite(Preferences::GetString(key), object);
+        Json::Overwrite(stored, object);
+        if (exact && Json::Write(object) != stored) throw Json::ParseError("It holds more or other than the record");
     } catch (const Json::ParseError& error) {
         Log::Error(fmt::format("Cannot deserialize object of type <b>{}</b>: {}", key, error.Message()));
         throw;
@@ -22,10 +25,10 @@ void ReadEntry(ObjectView object) {
 
 }  // namespace
 
-std::shared_ptr<void> JsonSerializator::Read(const Type& type) {
+std::shared_ptr<void> JsonSerializator::Read(const Type& type, bool exact) {
     if (!Exists(type)) return nullptr;
     const std::shared_ptr<void> record = type.NewShared();
-    ReadEntry({&type, record.get()});
+    ReadEntry({&type, record.get()}, exact);
     return record;
 }
 

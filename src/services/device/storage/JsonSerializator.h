@@ -14,10 +14,11 @@ public:
     using ISerializator::Delete;
     using ISerializator::Deserialize;
     using ISerializator::Exists;
+    using ISerializator::Read;
     using ISerializator::Serialize;
 
     std::shared_ptr<void> Deserialize(const Type& type) override;
-    std::shared_ptr<void> Read(const Type& type) override;
+    std::shared_ptr<void> Read(const Type& type, bool exact = false) override;
     void Deserialize(ObjectView objectToOverwrite) override;
     void Serialize(ObjectView data, const Type& type, bool overwrite = true) override;
     bool Exists(const Type& type) override;
