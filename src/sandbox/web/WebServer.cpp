@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "base/text/Strings.h"
+#include "sandbox/web/ConnectionCloser.h"
 
 namespace Sandbox {
 namespace {
@@ -27,15 +28,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kHost[] = "127.0.0.1";
 
-/// Connections served at once. One more is answered 503 at once: a queue would let slow clients hold up every other.
+/// Connections served at once.
 constexpr std::size_t kWorkers = 16;
-/// Counted from when the connection was taken: a client that dribbles its request holds a worker no longer.
+/// Connections that wait for a worker, each for a short while at most: a burst of ordinary requests is served, while
+/// behind slow clients that hold every worker the rest soon hear that the server is busy instead of waiting on.
+constexpr std::size_t kMostWaiting = 64;
+constexpr auto kLongestWait = std::chrono::milliseconds(1500);
+/// Counted from when the connection was taken, its wait included: a client that dribbles its request holds a worker
+/// no longer.
 constexpr auto kHeadersDeadline = std::chrono::seconds(3);
 constexpr auto kRequestDeadline = std::chrono::seconds(10);
 constexpr auto kWriteTimeout = std::chrono::seconds(5);
-
-/// An oversized body is read on and dropped up to this size, so that its sender is still there for the refusal.
-constexpr std::size_t kMaxDrainedBytes = 32 << 20;
 
 /// Keeps no more of the body than it takes to see that it is too large. A multipart form counts as empty.
 std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
@@ -44,7 +47,8 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     const auto take = [&](const char* bytes, std::size_t count) {
         if (body.size() <= Backend::kMaxRequestBytes) body.append(bytes, count);
         received += count;
-        return received <= kMaxDrainedBytes;
+        // An oversized body is read on and dropped, so that its sender is still there for the refusal.
+        return received <= ConnectionCloser::kMaxDrainedBytes;
     };
     if (request.is_multipart_form_data()) {
         read([](const httplib::MultipartFormData&) { return true; }, take);
@@ -135,34 +139,38 @@ private:
 /// When the connection that this thread is about to serve was taken; none for one to be refused.
 thread_local std::optional<Clock::time_point> tTakenAt;
 
-/// A fixed set of workers that keeps no queue: a connection that finds them all busy is refused on the spot.
+/// A fixed set of workers behind a short queue. A connection that finds the queue full, or waits in it too long, is
+/// refused.
 class Workers final : public httplib::TaskQueue {
 public:
-    explicit Workers(std::size_t count) : free_(count) {
+    explicit Workers(std::size_t count) : mostTaken_(count + kMostWaiting) {
         for (std::size_t index = 0; index < count; ++index) threads_.emplace_back([this] { Work(); });
+        threads_.emplace_back([this] { Expire(); });
     }
 
+    /// On the thread that takes connections.
     void enqueue(std::function<void()> serve) override {
         {
             const std::lock_guard lock(mutex_);
-            if (free_ > 0) {
-                --free_;
+            if (taken_ < mostTaken_) {
+                ++taken_;
+                if (jobs_.empty()) expiry_.notify_one();
                 jobs_.push_back({std::move(serve), Clock::now()});
-                wake_.notify_one();
+                work_.notify_one();
                 return;
             }
         }
-        tTakenAt.reset();
-        serve();
+        Refuse(serve);
     }
 
-    /// Waits for the connections under way.
+    /// Serves the connections taken so far, each within its deadlines.
     void shutdown() override {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        wake_.notify_all();
+        work_.notify_all();
+        expiry_.notify_all();
         threads_.clear();
     }
 
@@ -172,12 +180,17 @@ private:
         Clock::time_point takenAt;
     };
 
+    static void Refuse(const std::function<void()>& serve) {
+        tTakenAt.reset();
+        serve();
+    }
+
     void Work() {
         for (;;) {
             Job job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+                work_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
                 if (jobs_.empty()) return;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
@@ -185,29 +198,39 @@ private:
             tTakenAt = job.takenAt;
             job.serve();
             const std::lock_guard lock(mutex_);
-            ++free_;
+            --taken_;
+        }
+    }
+
+    /// Refuses the connections that no worker has taken in time, oldest first.
+    void Expire() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            if (jobs_.empty()) {
+                expiry_.wait(lock);
+            } else if (const Clock::time_point due = jobs_.front().takenAt + kLongestWait; Clock::now() < due) {
+                expiry_.wait_until(lock, due);
+            } else {
+                const Job job = std::move(jobs_.front());
+                jobs_.pop_front();
+                --taken_;
+                lock.unlock();
+                Refuse(job.serve);
+                lock.lock();
+            }
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable work_;
+    std::condition_variable expiry_;
     std::deque<Job> jobs_;
-    std::size_t free_;
+    /// Connections being served or waiting, which the workers and the queue hold at most.
+    std::size_t taken_ = 0;
+    const std::size_t mostTaken_;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;
 };
-
-/// Answers 503 without waiting for the request, on the thread that takes connections.
-void Refuse(socket_t socket) {
-    // What has come of the request is taken off first, so that closing does not reset the connection under the answer.
-    std::array<char, 4096> scrap{};
-    for (int reads = 0; reads < 16 && ::recv(socket, scrap.data(), scrap.size(), MSG_DONTWAIT) > 0; ++reads) {
-    }
-    constexpr std::string_view kBusy =
-        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 5\r\nRetry-After: 1\r\n"
-        "Connection: close\r\n\r\nBusy\n";
-    ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-}
 
 /// Serves one request a connection, each within its deadlines, and refuses what the workers cannot take.
 class Server final : public httplib::Server {
@@ -218,20 +241,20 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        bool answered = false;
-        if (tTakenAt) {
-            const Clock::time_point takenAt = *tTakenAt;
-            DeadlineStream stream(socket, takenAt + kHeadersDeadline);
-            bool closed = false;
-            answered = process_request(stream, true, closed,
-                                       [&](httplib::Request&) { stream.SetDeadline(takenAt + kRequestDeadline); });
-        } else {
-            Refuse(socket);
+        if (!tTakenAt) {
+            closer_.Refuse(socket);
+            return false;
         }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
+        const Clock::time_point takenAt = *tTakenAt;
+        DeadlineStream stream(socket, takenAt + kHeadersDeadline);
+        bool closed = false;
+        const bool answered = process_request(
+            stream, true, closed, [&](httplib::Request&) { stream.SetDeadline(takenAt + kRequestDeadline); });
+        closer_.Close(socket);
         return answered;
     }
+
+    ConnectionCloser closer_;
 };
 
 /// A page elsewhere could reach a local server through a name of its own that it points here; the Host header shows it.
