@@ -59,6 +59,8 @@ private:
     IPromise<> Download();
     IPromise<> Upload();
     IPromise<> CheckVersion();
+    /// One check at a time waits to be made.
+    void RecheckVersionSoon();
     IPromise<> SyncDataAndVersion();
 
     void AutoSync();
@@ -102,6 +104,7 @@ private:
     bool saveDue_ = false;
     double lastSyncTime_ = 0;
     StatefulEvent<bool> isLive_;
+    bool versionRecheckDue_ = false;
 
     DESCRIBE(ProgressTracker, (BehaviourModule, IProgressTracker))
     ATTRIBUTES(DependsOn<ICloudScriptManager, ICloudConfigManager, IWalletManager>(),

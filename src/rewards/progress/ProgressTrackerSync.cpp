@@ -22,6 +22,10 @@ namespace {
 
 constexpr double kSecondsBetweenSyncs = 3;
 
+/// A version check that found the backend out of reach is made again this soon, until one reaches it: the rewards stay
+/// hidden while the version is not known to be live, and come back within seconds of the backend.
+constexpr float kSecondsBeforeVersionRecheck = 3;
+
 /// What merely having a quest adds to the score.
 constexpr int kQuestScore = 10;
 
@@ -136,6 +140,7 @@ IPromise<> ProgressTracker::CheckVersion() {
     const auto compare = [this](const CloudScriptResult<GetVersionResponse>& result) {
         const auto live = ParseNumber<float>(result.reply.version);
         const auto own = ParseNumber<float>(Application::kVersion);
+        if (result.code == CloudScriptResponseCode::NoInternet) RecheckVersionSoon();
         // A backend that answers without naming a version holds none back.
         if (!result.Ok() || result.reply.code != kSuccessCode || !live || !own) return isLive_.SetValue(result.Ok());
         Log::Info(Format("Live version: {0}, App version: {1}", *live, *own));
@@ -143,6 +148,14 @@ IPromise<> ProgressTracker::CheckVersion() {
     };
     const GetVersionRequest request{std::string(Application::kIdentifier)};
     return cloudScriptManager_->ExecuteCloudScript<GetVersionResponse>("GetVersion", request).Then(Bind(compare));
+}
+
+void ProgressTracker::RecheckVersionSoon() {
+    if (std::exchange(versionRecheckDue_, true)) return;
+    App().Timer()->WaitForUnscaled(kSecondsBeforeVersionRecheck).Done(Bind([this] {
+        versionRecheckDue_ = false;
+        CheckVersion();
+    }));
 }
 
 IPromise<> ProgressTracker::SyncDataAndVersion() {

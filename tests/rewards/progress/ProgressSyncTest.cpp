@@ -170,6 +170,22 @@ TEST_F(ProgressSyncTest, AVersionIsLiveUnlessTheBackendIsOutOfReachOrNamesAnOlde
     EXPECT_TRUE(Tracker().IsAppLive().Value());
 }
 
+TEST_F(ProgressSyncTest, AVersionCheckThatFindsTheBackendOutOfReachIsMadeAgainWithinSecondsUntilOneReachesIt) {
+    // A busy server's refusal, as a burst of slow clients brings about.
+    Traffic().Inject("GetVersion", Fault::Unavailable());
+    Boot();
+    EXPECT_FALSE(Tracker().IsAppLive().Value());
+    Traffic().ForgetCalls();
+    Seconds(30);
+    EXPECT_THAT(Traffic().Count("GetVersion"), testing::AllOf(testing::Ge(8), testing::Le(11)));
+
+    Traffic().Heal();
+    EXPECT_TRUE(RunUntil([] { return Tracker().IsAppLive().Value(); }, 4));
+    Traffic().ForgetCalls();
+    Seconds(60);
+    EXPECT_EQ(Traffic().Count("GetVersion"), 0) << "the next check is the next sync's";
+}
+
 /// A game that had counted 4 of everything before it got the SDK.
 class FourOfEverything final : public Component, public IProgressRestoreHandler {
     void RestoreAchievements(const std::string&, int current, int& pending) override { pending = 4 - current; }
