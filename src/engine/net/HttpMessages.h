@@ -40,7 +40,7 @@ struct HttpRequest {
 
     double Timeout() const { return timeoutSeconds > 0 ? timeoutSeconds : kDefaultTimeoutSeconds; }
     bool IsDownload() const { return slowestBytesPerSecond > 0; }
-    /// How long the whole exchange may last, given the size of the reply; 0 or less when that is not known.
+    /// How long the whole exchange may last for a reply of this many bytes, 0 or less standing for a size not known.
     double WholeLimit(std::int64_t replyBytes) const;
     /// The value of the first header with this name, in any letter case; empty when there is none.
     std::string_view Header(std::string_view name) const;
