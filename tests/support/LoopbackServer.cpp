@@ -1,6 +1,8 @@
 #include "support/LoopbackServer.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <map>
 #include <mutex>
@@ -68,6 +70,18 @@ std::string LoopbackServer::Stall(const std::string& path, std::string body, std
         if (offset < sentAtOnce) return sink.write(body.data(), sentAtOnce);
         state->released.wait(false);
         return sink.write(body.data() + offset, body.size() - offset);
+    };
+    state_->Add(path, [send, size = body.size()](httplib::Response& response) {
+        response.status = 200;
+        response.set_content_provider(size, "application/octet-stream", send);
+    });
+    return Url(path);
+}
+
+std::string LoopbackServer::Trickle(const std::string& path, std::string body, std::size_t chunk, double interval) {
+    const auto send = [body, chunk, interval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset > 0) std::this_thread::sleep_for(std::chrono::duration<double>(interval));
+        return sink.write(body.data() + offset, std::min(chunk, body.size() - offset));
     };
     state_->Add(path, [send, size = body.size()](httplib::Response& response) {
         response.status = 200;

@@ -20,6 +20,8 @@ public:
     /// Sends the first `sentAtOnce` bytes, and the rest only after `Release`.
     std::string Stall(const std::string& path, std::string body, std::size_t sentAtOnce = 0);
     void Release();
+    /// Sends the body `chunk` bytes at a time, one every `interval` seconds, after announcing its size.
+    std::string Trickle(const std::string& path, std::string body, std::size_t chunk, double interval);
 
     std::string Url(const std::string& path) const;
     int RequestCount(const std::string& path) const;

@@ -1,6 +1,7 @@
 #include "engine/net/CurlTransport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -24,6 +25,12 @@ bool BreaksLine(std::string_view text) {
 bool IsMalformed(const HttpRequest& request) {
     return BreaksLine(request.method) || BreaksLine(request.url) ||
            std::ranges::any_of(request.headers, [](const auto& h) { return BreaksLine(h.first + h.second); });
+}
+
+using Moment = std::chrono::steady_clock::time_point;
+
+double SecondsSince(Moment moment) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - moment).count();
 }
 
 /// One request from its sending to its end.
@@ -50,7 +57,8 @@ public:
         easy_ = curl_easy_init();
         if (!easy_) return Finish(CURLE_FAILED_INIT);
 
-        const double timeout = std::min(request_.Timeout(), kLongestTimeoutSeconds);
+        // A download's other limits are watched by `EndIfStopped`; this one holds whatever the reply announces.
+        const double timeout = std::min(request_.WholeLimit(0), kLongestTimeoutSeconds);
         curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -80,8 +88,16 @@ public:
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
 
-    void EndIfCancelled() {
-        if (request_.cancellation.stop_requested()) End(HttpResponse::Failed(HttpFailure::kAborted));
+    /// Ends a transfer that was cancelled, or a download that has gone silent or is taking longer than its size allows.
+    void EndIfStopped() {
+        if (request_.cancellation.stop_requested()) return End(HttpResponse::Failed(HttpFailure::kAborted));
+        if (!easy_ || !request_.IsDownload()) return;
+        curl_off_t announced = 0;
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (SecondsSince(lastHeardAt_) >= request_.Timeout() ||
+            SecondsSince(startedAt_) >= request_.WholeLimit(announced)) {
+            End(HttpResponse::Failed(HttpFailure::kTimeout));
+        }
     }
 
     void Finish(CURLcode result) {
@@ -108,6 +124,7 @@ private:
         Transfer& self = *static_cast<Transfer*>(context);
         if (self.ended_ || count > self.request_.maxReplyBytes - self.body_.size()) return 0;
         self.body_.append(bytes, count);
+        self.lastHeardAt_ = std::chrono::steady_clock::now();
         if (self.onProgress_) {
             curl_off_t total = 0;
             curl_easy_getinfo(self.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -129,6 +146,8 @@ private:
     curl_slist* headers_ = nullptr;
     std::string body_;
     bool ended_ = false;
+    const Moment startedAt_ = std::chrono::steady_clock::now();
+    Moment lastHeardAt_ = startedAt_;
 };
 
 using Transfers = std::vector<std::unique_ptr<Transfer>>;
@@ -169,7 +188,7 @@ private:
         Transfers running;
         while (!stop.stop_requested()) {
             for (auto& transfer : TakeWaiting()) running.emplace_back(std::move(transfer))->Start();
-            for (const auto& transfer : running) transfer->EndIfCancelled();
+            for (const auto& transfer : running) transfer->EndIfStopped();
 
             int count = 0;
             curl_multi_perform(multi_, &count);

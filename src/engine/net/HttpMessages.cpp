@@ -13,6 +13,12 @@ std::string_view HttpRequest::Header(std::string_view name) const {
     return {};
 }
 
+double HttpRequest::WholeLimit(std::int64_t replyBytes) const {
+    if (!IsDownload()) return Timeout();
+    const double bytes = replyBytes > 0 ? static_cast<double>(replyBytes) : static_cast<double>(maxReplyBytes);
+    return Timeout() + bytes / slowestBytesPerSecond;
+}
+
 std::string HttpResponse::ErrorText() const {
     return IsHttpError() ? "HTTP " + std::to_string(status) : failure;
 }

@@ -1,9 +1,9 @@
 #include "monetization/ads/AdsLogger.h"
 
 #include "core/app/BootConfig.h"
-#include "core/services/device/IServerTime.h"
 #include "core/services/device/ITimer.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Time.h"
 
 namespace VantorFramework::AdsLogger {
 namespace {
@@ -35,17 +35,16 @@ IPromise<> AdsLogger::GetInitPromise() {
     adsManager_->OnRewardedAdRequested.Add(this, &AdsLogger::AdsManagerOnOnRewardedAdRequested);
     adsManager_->OnRewardedAdLoaded.Add(this, &AdsLogger::AdsManagerOnOnRewardedAdLoaded);
     adsManager_->OnRewardedAdLoadingFailed.Add(this, &AdsLogger::AdsManagerOnOnRewardedAdLoadingFailed);
-    lastReportTime_ = Now();
+    lastReportTime_ = Time::Real();
     return Module::GetInitPromise();
-}
-
-std::int64_t AdsLogger::Now() const {
-    return App().ServerTime()->Now().Value();
 }
 
 void AdsLogger::AdsManagerOnOnRewardedAdRequested() {
     const int id = RunState<RequestIds>().autoId++;
-    currentRequest_ = AdRequest{.startTime = Now(), .id = id};
+    std::erase_if(openRequests_, [now = Time::Unscaled()](const AdRequest& request) {
+        return now - request.askedAt >= kGivenUpSeconds;
+    });
+    openRequests_.push_back({.startTime = Time::Real(), .askedAt = Time::Unscaled(), .id = id});
     ++totalRequests_;
     for (const Threshold& threshold : kThresholds) {
         const int seconds = threshold.seconds;
@@ -56,27 +55,29 @@ void AdsLogger::AdsManagerOnOnRewardedAdRequested() {
 }
 
 void AdsLogger::CheckTimeout(int id, int seconds) {
-    if (!currentRequest_ || currentRequest_->id != id || seconds <= currentRequest_->countedUpTo) return;
+    const auto request = std::ranges::find(openRequests_, id, &AdRequest::id);
+    if (request == openRequests_.end() || seconds <= request->countedUpTo) return;
     for (const Threshold& threshold : kThresholds) {
         if (threshold.seconds != seconds) continue;
         ++(this->*threshold.count);
-        currentRequest_->countedUpTo = seconds;
+        request->countedUpTo = seconds;
     }
 }
 
 void AdsLogger::AdsManagerOnOnRewardedAdLoaded() {
-    if (!currentRequest_) return;
-    // The waits stand still while the app is paused; the clock does not.
-    const std::int64_t elapsed = Now() - currentRequest_->startTime;
+    if (openRequests_.empty()) return;
+    // The waits are looked at only when frames run; the clock goes on while the app is paused.
+    const AdRequest& answered = openRequests_.front();
+    const double elapsed = Time::Real() - answered.startTime;
     for (const Threshold& threshold : kThresholds) {
-        if (elapsed > threshold.seconds) CheckTimeout(currentRequest_->id, threshold.seconds);
+        if (elapsed > threshold.seconds) CheckTimeout(answered.id, threshold.seconds);
     }
-    currentRequest_.reset();
+    openRequests_.pop_front();
     TryReportAds();
 }
 
 void AdsLogger::TryReportAds() {
-    const std::int64_t now = Now();
+    const double now = Time::Real();
     if (now - lastReportTime_ < reportFrequency_ || totalRequests_ == 0) return;
     lastReportTime_ = now;
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
+#include <deque>
 
 #include "core/modules/Module.h"
 #include "core/services/ads/IAdsLogger.h"
@@ -11,11 +10,22 @@
 
 namespace VantorFramework::AdsLogger {
 
-/// Counts the loads of rewarded ads and how many of them are slow, and now and then reports that to the backend. Only
-/// the latest request is watched. List it after the ad module and the cloud-function module.
+/// Counts the loads of rewarded ads and how many of them are slow, and now and then reports that to the backend. List
+/// it after the ad module and the cloud-function module. Main thread only.
+///
+/// An answer, loaded or failed, closes the oldest request still open: an ad module answers its loads in turn, though it
+/// may ask for the next before it tells of the last one loaded. A load unanswered for `kGivenUpSeconds` of the app's
+/// running time is given up by the ad module, which never answers it; the next request closes it. Elapsed times are
+/// taken from the real clock, which goes on in the background and which no change of the device's date moves.
 class AdsLogger final : public Module, public IAdsLogger {
+    /// As long as the ad adapter waits for a load.
+    static constexpr double kGivenUpSeconds = 60;
+
     struct AdRequest {
-        std::int64_t startTime = 0;
+        /// Of real time.
+        double startTime = 0;
+        /// Of unscaled time, which stands still while the app is paused, as the ad module's give-up does.
+        double askedAt = 0;
         int id = 0;
         /// The highest threshold, in seconds, that it has been counted for.
         int countedUpTo = 0;
@@ -35,13 +45,13 @@ class AdsLogger final : public Module, public IAdsLogger {
     void AdsManagerOnOnRewardedAdLoadingFailed() { AdsManagerOnOnRewardedAdLoaded(); }
     void CheckTimeout(int id, int seconds);
     void TryReportAds();
-    std::int64_t Now() const;
 
     Ref<ICloudScriptManager> cloudScript_;
     Ref<IAdsManager> adsManager_;
     /// The least time between two reports, in seconds.
-    const std::int64_t reportFrequency_ = 125;
-    std::int64_t lastReportTime_ = 0;
+    const double reportFrequency_ = 125;
+    /// Of real time.
+    double lastReportTime_ = 0;
 
     /// What no report has delivered yet.
     int totalRequests_ = 0;
@@ -49,7 +59,8 @@ class AdsLogger final : public Module, public IAdsLogger {
     int requestsAfter20Secs_ = 0;
     int requestsAfter30Secs_ = 0;
     int requestsAfter60Secs_ = 0;
-    std::optional<AdRequest> currentRequest_;
+    /// Oldest first.
+    std::deque<AdRequest> openRequests_;
 
     DESCRIBE(AdsLogger, (Module, IAdsLogger))
 };

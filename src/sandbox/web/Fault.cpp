@@ -50,6 +50,13 @@ Fault Fault::ScriptError(std::string error) {
     return {false, Envelope::ScriptError("", std::move(error), "The script failed")};
 }
 
+Fault Fault::Trickled(double pace, double pause) const {
+    Fault trickled = *this;
+    trickled.bytesPerSecond = pace;
+    trickled.pauseSeconds = pause;
+    return trickled;
+}
+
 Fault Fault::AfterServing() const {
     Fault served = *this;
     served.reachesServer = true;

@@ -21,13 +21,51 @@ SandboxTransport::SandboxTransport(Destination sandbox, std::shared_ptr<Traffic>
 void SandboxTransport::Send(HttpRequest request, Engine::HttpDoneCallback onDone,
                             Engine::HttpProgressCallback onProgress) {
     Fault fault = traffic_->Admit(request);
+    // Until the first byte, which is silence for a download too.
     const double wait = kLatencySeconds + fault.delaySeconds;
     if (wait >= request.Timeout()) fault.reply = HttpResponse::Failed(HttpFailure::kTimeout);
 
-    Exchange& exchange = exchanges_.emplace_back(Exchange{clock_.Seconds() + std::min(wait, request.Timeout()),
-                                                          request.cancellation, std::move(onDone), fault.reply});
+    const double now = clock_.Seconds();
+    Exchange& exchange = exchanges_.emplace_back(
+        Exchange{now + std::min(wait, request.Timeout()), request.cancellation, std::move(onDone), fault.reply});
+    const bool trickles = fault.bytesPerSecond > 0 && wait < request.Timeout();
+    if (trickles) {
+        exchange.trickled = HttpRequest{.timeoutSeconds = request.timeoutSeconds,
+                                        .slowestBytesPerSecond = request.slowestBytesPerSecond,
+                                        .maxReplyBytes = request.maxReplyBytes};
+        exchange.sentAt = now;
+        exchange.bytesPerSecond = fault.bytesPerSecond;
+        exchange.pauseSeconds = fault.pauseSeconds;
+    }
     if (fault.reachesServer)
-        exchange.reply = Forward(std::move(request), fault.reply ? nullptr : std::move(onProgress));
+        exchange.reply = Forward(std::move(request), fault.reply || trickles ? nullptr : std::move(onProgress));
+}
+
+HttpResponse SandboxTransport::TakeReply(Exchange& exchange) {
+    HttpResponse reply =
+        exchange.reply.valid() ? exchange.reply.get() : HttpResponse::Failed(HttpFailure::kNoConnection);
+    if (exchange.substitute) reply = std::move(*std::exchange(exchange.substitute, std::nullopt));
+    return reply;
+}
+
+void SandboxTransport::Trickle(Exchange& exchange) {
+    const HttpRequest limits = *std::exchange(exchange.trickled, std::nullopt);
+    HttpResponse reply = TakeReply(exchange);
+    const double size = static_cast<double>(reply.body.size());
+    const double firstByte = exchange.dueAt;
+    const double halfWay = firstByte + size / 2 / exchange.bytesPerSecond;
+    const double end = firstByte + size / exchange.bytesPerSecond + exchange.pauseSeconds;
+    double cutAt = exchange.sentAt + limits.WholeLimit(std::ssize(reply.body));
+    if (limits.IsDownload() && exchange.pauseSeconds >= limits.Timeout()) {
+        cutAt = std::min(cutAt, halfWay + limits.Timeout());
+    }
+    if (reply.IsNetworkError()) {
+        cutAt = firstByte;
+    } else if (cutAt < end) {
+        reply = HttpResponse::Failed(HttpFailure::kTimeout);
+    }
+    exchange.dueAt = std::min(end, cutAt);
+    exchange.substitute = std::move(reply);
 }
 
 std::future<HttpResponse> SandboxTransport::Forward(HttpRequest request, Engine::HttpProgressCallback onProgress) {
@@ -62,13 +100,12 @@ bool SandboxTransport::IsOver(const Exchange& exchange) const {
 
 void SandboxTransport::Update() {
     for (auto exchange = exchanges_.begin(); exchange != exchanges_.end();) {
+        if (IsOver(*exchange) && exchange->trickled && !exchange->cancellation.stop_requested()) Trickle(*exchange);
         if (!IsOver(*exchange)) {
             ++exchange;
             continue;
         }
-        HttpResponse reply =
-            exchange->reply.valid() ? exchange->reply.get() : HttpResponse::Failed(HttpFailure::kNoConnection);
-        if (exchange->substitute) reply = std::move(*exchange->substitute);
+        HttpResponse reply = TakeReply(*exchange);
         if (exchange->cancellation.stop_requested()) reply = HttpResponse::Failed(HttpFailure::kAborted);
         exchange->onDone(std::move(reply));
         exchange = exchanges_.erase(exchange);

@@ -39,10 +39,19 @@ private:
         std::optional<Engine::HttpResponse> substitute;
         /// Not valid for a request that reached no server.
         std::future<Engine::HttpResponse> reply;
+        /// Its time limits alone, for a reply that trickles; no such reply when empty.
+        std::optional<Engine::HttpRequest> trickled;
+        double sentAt = 0;
+        double bytesPerSecond = 0;
+        double pauseSeconds = 0;
     };
 
     std::future<Engine::HttpResponse> Forward(Engine::HttpRequest request, Engine::HttpProgressCallback onProgress);
     bool IsOver(const Exchange& exchange) const;
+    /// What the app is to get: the server's reply or the one in its place. Once only.
+    static Engine::HttpResponse TakeReply(Exchange& exchange);
+    /// From its first byte on, at `dueAt`: puts off the end of a trickling reply, or cuts it off at the time-out.
+    void Trickle(Exchange& exchange);
 
     Destination sandbox_;
     std::shared_ptr<Traffic> traffic_;

@@ -61,6 +61,22 @@ TEST_F(CurlTransportThreadTest, EveryWayToFailEndsWithAReason) {
     EXPECT_TRUE(Fetch({.url = page, .maxReplyBytes = 10}).Succeeded());
 }
 
+TEST_F(CurlTransportThreadTest, ADownloadIsKeptWhileItsBytesKeepComingWithinWhatItsSizeAllows) {
+    const auto download = [](std::string url) {
+        HttpRequest request = HttpRequest::Download(std::move(url));
+        request.timeoutSeconds = 0.3;
+        return request;
+    };
+    const std::string steady(40 << 10, 's');
+    EXPECT_EQ(Fetch(download(server.Trickle("/steady", steady, 2 << 10, 0.05))).body, steady);
+
+    const std::pair<HttpRequest, const char*> cases[] = {
+        {download(server.Trickle("/stalled", steady, 20 << 10, 1)), "silent for a second half-way"},
+        {download(server.Trickle("/crawl", std::string(50, 'c'), 1, 0.025)), "never silent, but slow for its size"},
+    };
+    for (const auto& [request, what] : cases) EXPECT_EQ(Fetch(request).failure, HttpFailure::kTimeout) << what;
+}
+
 TEST_F(CurlTransportThreadTest, ReportsProgressAndCanBeCancelledHalfWay) {
     std::stop_source stop;
     HttpProgress seen;

@@ -47,6 +47,15 @@ protected:
     static std::string Trailer() {
         return ReadFile(Sandbox::TrailersFolder(Application::AssetsFolder()) / "harbor.mp4").value();
     }
+    /// The trailer, made `size` bytes long by a box that players skip.
+    static std::string PaddedTrailer(std::size_t size) {
+        const std::string video = Trailer();
+        const std::size_t padding = size - video.size();
+        std::string box(padding, '\0');
+        for (int i = 0; i < 4; ++i) box[i] = static_cast<char>(padding >> (8 * (3 - i)));
+        box.replace(4, 4, "free");
+        return video + box;
+    }
     static std::string ReplyWith(const std::string& hash, const std::string& video = "trailers/harbor.mp4") {
         return fmt::format(R"({{"Success":true,"Game":{{"Adverts":[{{"Title":"Only","VideoPath":"/etc/passwd",
             "Image":"{0}/icons/harbor.png","Video":"{0}/{1}","VideoHash":"{2}"}}]}}}})",
@@ -124,6 +133,27 @@ TEST_F(CrossPromotionThreadTest, ABadReplyLeavesItHiddenAndStoresNothing) {
         EXPECT_EQ(StoredVideos(), 0);
         Remove();
     }
+}
+
+TEST_F(CrossPromotionThreadTest, AVideoThatKeepsComingOverASlowLinkIsKeptAndOneThatStopsIsNot) {
+    const std::string video = PaddedTrailer(680'000);
+    Serve(ReplyWith(ToHex(Sha1(video)), "trailers/long.mp4"));
+    Traffic().Inject("/trailers/long.mp4", Fault::Reply(200, video).Trickled(20'000));
+    Create();
+    ASSERT_TRUE(RunUntil([&] { return block->IsReady(); }, 40));
+    Frames(2);
+    EXPECT_EQ(Shown(), "Only");
+    EXPECT_EQ(StoredVideos(), 1);
+    Remove();
+
+    fs::remove_all(Application::FilesFolder());
+    fs::create_directory(Application::FilesFolder());
+    Traffic().Inject("/trailers/long.mp4", Fault::Reply(200, video).Trickled(20'000, 30));
+    Start();
+    Seconds(60);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(HttpFailure::kTimeout)));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(StoredVideos(), 0);
 }
 
 TEST_F(CrossPromotionThreadTest, TheServiceRefusesAnotherKey) {

@@ -58,16 +58,34 @@ TEST_F(ReferrerTest, TheStoresAnswerIsReportedAndABadOneRejects) {
     ASSERT_EQ(Traffic().Count("ReportInstallReferrer"), 1);
     EXPECT_THAT(Traffic().Calls("ReportInstallReferrer")[0].argument, testing::HasSubstr("utm_source=sandbox"));
 
+    // Asked close together, each request gets the answer to its own fetch.
     auto& provider = Get<IInstallReferrerProvider>();
     RunState<Sandbox::StoreReferrer>().error = "Service unavailable";
-    EXPECT_EQ(AwaitError(provider.GetReferrer()), "Service unavailable");
+    const auto refused = provider.GetReferrer();
     RunState<Sandbox::StoreReferrer>().error.clear();
+    const auto answered = provider.GetReferrer();
     Phone().settings.installReferrer.clear();
-    EXPECT_EQ(AwaitError(provider.GetReferrer()), "Empty referrer");
-    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("Deferred Deep Link Error!\n")));
+    const auto empty = provider.GetReferrer();
+    EXPECT_EQ(AwaitError(refused), "Service unavailable");
+    EXPECT_THAT(Await(answered).referrer, testing::HasSubstr("utm_source=sandbox"));
+    EXPECT_EQ(AwaitError(empty), "Empty referrer");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith("Deferred Deep Link Error!\nService"),
+                                                       testing::StartsWith("Deferred Deep Link Error!\n\n")));
 
     Phone().settings.editor = true;
     EXPECT_EQ(Await(provider.GetReferrer()).referrer, "editor");
+}
+
+TEST_F(ReferrerTest, EachLoginIsAnsweredOnceByOneListener) {
+    BootSdk();
+    for (int login = 0; login < 30; ++login) Await(Get<ICloudAuthentication>().LoginWithDeviceId());
+    Seconds(1);
+    EXPECT_EQ(Traffic().Count("ReportInstallReferrer"), 31);
+    EXPECT_EQ(log.Count("AndroidReferrerProvider referrer: "), 31);
+
+    RunState<Sandbox::StoreReferrer>().Fetch();
+    Frames(2);
+    EXPECT_EQ(log.Count("AndroidReferrerProvider referrer: "), 32);
 }
 
 }  // namespace

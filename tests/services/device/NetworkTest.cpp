@@ -71,5 +71,24 @@ TEST_F(NetworkThreadTest, ProgressIsReportedOnlyWhenItChanges) {
     EXPECT_EQ(Await(download, kPatience), bytes);
 }
 
+/// Against the sandbox's web on the manual clock, whose trickles take no real time.
+class NetworkTest : public DeviceTest {
+protected:
+    NetworkTest() { Boot(); }
+    static INetworkManager& Net() { return *App().Net(); }
+};
+
+TEST_F(NetworkTest, ADownloadIsKeptWhileItsBytesKeepComingAndAGetIsNot) {
+    // 200 kB over 40 s, twice what a get waits for as a whole.
+    const std::string png = Bitmap(3, 2).ToPng();
+    const std::string picture = png + std::string(200'000 - png.size(), '\0');
+    web.Traffic().Inject("/slow.png", Sandbox::Fault::Reply(200, picture).Trickled(5'000));
+    const std::string url = std::string(Sandbox::kWebRoot) + "/slow.png";
+
+    EXPECT_EQ(Await(Net().DownloadRaw(url), 60), picture);
+    EXPECT_EQ(Await(Net().DownloadImage(url), 60)->Size(), Vec2(3, 2));
+    EXPECT_EQ(AwaitError(Net().Get(url, 30), 60), HttpFailure::kTimeout);
+}
+
 }  // namespace
 }  // namespace VantorFramework

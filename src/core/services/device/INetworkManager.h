@@ -11,7 +11,8 @@
 
 namespace VantorFramework::Core {
 
-/// Plain HTTP downloads. A failure rejects with the transport's text.
+/// Plain HTTP downloads. A failure rejects with the transport's text. A picture or a body is kept while its bytes keep
+/// coming, however slowly, within what its size allows on a slow link; `Get` is bounded as a whole.
 class INetworkManager : public virtual IModule {
 public:
     /// An empty body rejects with "Empty response".

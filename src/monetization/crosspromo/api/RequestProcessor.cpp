@@ -119,8 +119,7 @@ Task<HttpResponse> AsyncMultiPartRequest(std::stop_token cancellation, Multipart
 
 Task<std::string> DownloadData(std::string uri) {
     InitializedClient();
-    HttpRequest request{.url = std::move(uri)};
-    HttpResponse response = co_await Send(std::move(request));
+    HttpResponse response = co_await Send(HttpRequest::Download(std::move(uri)));
     if (!response.Succeeded()) throw IoError(response.ErrorText());
     co_return std::move(response.body);
 }

@@ -60,7 +60,8 @@ void InitializeClient(const std::string& apiUrl);
 Task<HttpResponse> AsyncRequest(std::stop_token cancellation, RequestParameters parameters);
 Task<HttpResponse> AsyncMultiPartRequest(std::stop_token cancellation, MultipartRequestParameters parameters);
 
-/// Sends none of the service's headers, and fails on an error status too.
+/// Sends none of the service's headers, and fails on an error status too. A download is kept while its bytes keep
+/// coming: it fails once none has come for 30 seconds, or once it takes longer than its size allows on a slow link.
 Task<std::string> DownloadData(std::string uri);
 
 /// Cancels the requests under way, but no download.

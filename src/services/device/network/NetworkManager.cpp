@@ -33,7 +33,7 @@ IPromise<std::shared_ptr<Texture>> NetworkManager::DownloadImage(const std::stri
     }
 
     const auto promise = ImagePromise::Create();
-    Fetch({.url = url})
+    Fetch(HttpRequest::Download(url))
         .Done([this, url, promise](const std::string& bytes) {
             const std::shared_ptr<Texture> texture = Texture::Decode(bytes);
             if (!texture) return promise.Reject(Error(kEmptyResponse));
@@ -47,7 +47,8 @@ IPromise<std::shared_ptr<Texture>> NetworkManager::DownloadImage(const std::stri
 IPromise<std::string> NetworkManager::DownloadRaw(const std::string& url,
                                                   std::function<void(std::int64_t)> progressBytes) {
     const auto latest = std::make_shared<HttpProgress>();
-    const Promise<std::string> promise = Fetch({.url = url}, [latest](HttpProgress progress) { *latest = progress; });
+    const Promise<std::string> promise =
+        Fetch(HttpRequest::Download(url), [latest](HttpProgress progress) { *latest = progress; });
     StartRoutine(ReportProgress(promise, latest, std::move(progressBytes)));
     return promise;
 }
