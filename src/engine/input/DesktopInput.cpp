@@ -7,6 +7,7 @@
 
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 
 namespace Engine {
@@ -52,32 +53,54 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 }  // namespace
 
-DesktopInput::DesktopInput() {
+DesktopInput::DesktopInput() : shownEvent_(SDL_RegisterEvents(1)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Clipboard::Connect({ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
 }
 
+void DesktopInput::Send(Input::Action action) const {
+    Input::Send(std::move(action), onShow_);
+}
+
+void DesktopInput::Shown() {
+    // What the window system holds by now came while the picture before was on show.
+    SDL_PumpEvents();
+    SDL_Event note{};
+    note.type = shownEvent_;
+    static_assert(sizeof(std::intptr_t) >= sizeof(std::int64_t));
+    note.user.data1 = reinterpret_cast<void*>(static_cast<std::intptr_t>(RunState<InputSystem>().Drawing()));
+    SDL_PushEvent(&note);
+}
+
 void DesktopInput::Translate(const SDL_Event& event) {
+    if (event.type == shownEvent_) {
+        onShow_ = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(event.user.data1));
+        RunState<InputSystem>().KeepFrom(onShow_);
+        return;
+    }
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            if (!finger_) Input::Send(Input::PointerMove{FromWindowPoints(event.motion.x, event.motion.y)});
+            if (!finger_) Send(Input::PointerMove{FromWindowPoints(event.motion.x, event.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && !finger_) {
                 const Vec2 position = FromWindowPoints(event.button.x, event.button.y);
-                event.type == SDL_MOUSEBUTTONDOWN ? Input::Send(Input::PointerPress{position})
-                                                  : Input::Send(Input::PointerRelease{position});
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    Send(Input::PointerPress{position});
+                } else {
+                    Send(Input::PointerRelease{position});
+                }
             }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return TranslateTouch(event);
-        case SDL_MOUSEWHEEL: return Input::Send(Input::WheelTurn{{event.wheel.preciseX, event.wheel.preciseY}});
-        case SDL_TEXTINPUT: return Input::Send(Input::TextEntry{event.text.text});
+        case SDL_MOUSEWHEEL: return Send(Input::WheelTurn{{event.wheel.preciseX, event.wheel.preciseY}});
+        case SDL_TEXTINPUT: return Send(Input::TextEntry{event.text.text});
         case SDL_KEYDOWN:
-            if (const auto key = KeyOf(event.key.keysym)) Input::Send(Input::KeyPress{*key, event.key.repeat != 0});
+            if (const auto key = KeyOf(event.key.keysym)) Send(Input::KeyPress{*key, event.key.repeat != 0});
             break;
     }
 }
@@ -87,18 +110,18 @@ void DesktopInput::TranslateTouch(const SDL_Event& event) {
     const Vec2 position = Vec2(touch.x, 1 - touch.y) * Screen::Size();
     if (event.type == SDL_FINGERDOWN && !finger_) {
         finger_ = touch.fingerId;
-        Input::Send(Input::PointerPress{position});
+        Send(Input::PointerPress{position});
     } else if (event.type == SDL_FINGERMOTION && finger_ == touch.fingerId) {
-        Input::Send(Input::PointerMove{position});
+        Send(Input::PointerMove{position});
     } else if (event.type == SDL_FINGERUP && finger_ == touch.fingerId) {
         finger_.reset();
-        Input::Send(Input::PointerRelease{position});
+        Send(Input::PointerRelease{position});
     }
 }
 
 void DesktopInput::LetGo() {
     finger_.reset();
-    if (Input::PointerHeld()) Input::Send(Input::PointerRelease{Input::PointerPosition()});
+    Send(Input::PointerLetGo{});
 }
 
 }  // namespace Engine

@@ -18,6 +18,10 @@ void Send(Action action) {
     RunState<InputSystem>().Send(std::move(action));
 }
 
+void Send(Action action, std::int64_t picture) {
+    RunState<InputSystem>().Send(std::move(action), picture);
+}
+
 std::int64_t PicturesShown() {
     return RunState<InputSystem>().PicturesShown();
 }
@@ -55,7 +59,13 @@ Vec2 WheelDelta() {
 }
 
 bool KeyWentDown(Key key) {
-    return std::ranges::count(Now().keysDown, key) > 0;
+    return std::ranges::count(Now().keysDown, key, &KeyDown::key) > 0;
+}
+
+std::int64_t KeyPressPicture(Key key) {
+    const auto& down = Now().keysDown;
+    const auto first = std::ranges::find(down, key, &KeyDown::key);
+    return first == down.end() ? 0 : first->picture;
 }
 
 std::span<const Keystroke> Keystrokes() {

@@ -36,20 +36,26 @@ namespace Input {
 struct PointerMove { Vec2 position; };
 struct PointerPress { Vec2 position; };
 struct PointerRelease { Vec2 position; };
+/// Ends the press, if the actions before it leave one, where they leave the pointer: what a window does whose focus
+/// goes elsewhere, as it will not see the release.
+struct PointerLetGo {};
 struct WheelTurn { Vec2 notches; };
 struct KeyPress { Key key; bool isRepeat = false; };
 struct TextEntry { std::string text; };
 // clang-format on
 
-using Action = std::variant<PointerMove, PointerPress, PointerRelease, WheelTurn, KeyPress, TextEntry>;
+using Action = std::variant<PointerMove, PointerPress, PointerRelease, PointerLetGo, WheelTurn, KeyPress, TextEntry>;
 
 /// How many pictures have been shown so far. A frame's picture counts once its drawing is over, whether or not a window
 /// shows it, so that a run without one takes the same input as a run with one.
 std::int64_t PicturesShown();
 
-/// Queues an action for the next frame: the window's way in, and a script's. No press is lost. A frame holds at most
-/// one press and then one release; what the pointer does after a release waits, with all behind it, for the next.
+/// Queues an action for the next frame: a script's way in. No press is lost. A frame holds at most one press and then
+/// one release; what the pointer does after a release waits, with all behind it, for the next. It counts as made
+/// against the latest picture drawn.
 void Send(Action action);
+/// The same for an action that a window saw while `picture` was on show (see `PicturesShown`).
+void Send(Action action, std::int64_t picture);
 
 Vec2 PointerPosition();
 /// Where the latest press began.
@@ -70,6 +76,8 @@ Vec2 WheelDelta();
 
 /// The repeats of a held key do not count.
 bool KeyWentDown(Key key);
+/// The picture that was on show when the key's first press of this frame was made; 0 when it did not go down.
+std::int64_t KeyPressPicture(Key key);
 
 /// This frame's keys, repeats included, and its typed UTF-8 text, in the order they came: what a text field applies.
 using Keystroke = std::variant<Key, std::string>;

@@ -5,6 +5,7 @@
 namespace Engine {
 
 void InputSystem::OnInput() {
+    drawing_ = pictures_ + 1;
     if (poll_) poll_();
 
     frame_ = {.position = frame_.position,
@@ -26,8 +27,12 @@ void InputSystem::OnInput() {
     }
 }
 
+void InputSystem::Send(Input::Action action, std::int64_t picture) {
+    queue_.push_back({std::move(action), std::min(picture, pictures_)});
+}
+
 bool InputSystem::Awaits(std::int64_t picture) const {
-    return std::ranges::find(queue_, picture, &Sent::picture) != queue_.end();
+    return (keepFrom_ && picture >= *keepFrom_) || std::ranges::find(queue_, picture, &Sent::picture) != queue_.end();
 }
 
 void InputSystem::Apply(const Input::PointerMove& move) {
@@ -48,12 +53,16 @@ void InputSystem::Apply(const Input::PointerRelease& release) {
     frame_.held = false;
 }
 
+void InputSystem::Apply(const Input::PointerLetGo&) {
+    Apply(Input::PointerRelease{frame_.position});
+}
+
 void InputSystem::Apply(const Input::WheelTurn& turn) {
     frame_.wheel += turn.notches;
 }
 
 void InputSystem::Apply(const Input::KeyPress& press) {
-    if (!press.isRepeat) frame_.keysDown.push_back(press.key);
+    if (!press.isRepeat) frame_.keysDown.push_back({press.key, sentAgainst_});
     frame_.keystrokes.emplace_back(press.key);
 }
 

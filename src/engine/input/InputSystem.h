@@ -2,12 +2,18 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/runtime/RunState.h"
 
 namespace Engine {
+
+struct KeyDown {
+    Key key;
+    std::int64_t picture;
+};
 
 struct InputFrame {
     Vec2 position;
@@ -19,7 +25,7 @@ struct InputFrame {
     bool wentUp = false;
     bool held = false;
     Vec2 wheel;
-    std::vector<Key> keysDown;
+    std::vector<KeyDown> keysDown;
     std::vector<Input::Keystroke> keystrokes;
 };
 
@@ -28,9 +34,16 @@ class InputSystem final : public Subsystem {
 public:
     const InputFrame& Current() const { return frame_; }
     std::int64_t PicturesShown() const { return pictures_; }
-    /// Whether an action still waiting was made against that picture.
+    /// The picture that the present frame draws, from its start to its end.
+    std::int64_t Drawing() const { return drawing_; }
+    /// Whether an action made against that picture is still waiting, or may still be sent (see `KeepFrom`).
     bool Awaits(std::int64_t picture) const;
-    void Send(Input::Action action) { queue_.push_back({std::move(action), pictures_}); }
+    void Send(Input::Action action) { Send(std::move(action), pictures_); }
+    /// A picture not yet drawn counts as the latest one.
+    void Send(Input::Action action, std::int64_t picture);
+    /// Says that the source may still send actions made against `picture` or a later one: a window whose events wait
+    /// in its own queue for the next frame.
+    void KeepFrom(std::int64_t picture) { keepFrom_ = picture; }
 
     /// `poll` runs first in every frame, so that what it sends counts in that frame.
     void SetSource(std::function<void()> poll) { poll_ = std::move(poll); }
@@ -48,6 +61,7 @@ private:
     void Apply(const Input::PointerMove& move);
     void Apply(const Input::PointerPress& press);
     void Apply(const Input::PointerRelease& release);
+    void Apply(const Input::PointerLetGo& letGo);
     void Apply(const Input::WheelTurn& turn);
     void Apply(const Input::KeyPress& press);
     void Apply(const Input::TextEntry& entry);
@@ -56,6 +70,8 @@ private:
     std::deque<Sent> queue_;
     InputFrame frame_;
     std::int64_t pictures_ = 0;
+    std::int64_t drawing_ = 1;
+    std::optional<std::int64_t> keepFrom_;
     /// That of the action being applied.
     std::int64_t sentAgainst_ = 0;
 };

@@ -43,6 +43,7 @@ public:
         if (!HasWindow() || minimised_) return;
         renderer_->DrawToWindow();
         SDL_GL_SwapWindow(context_->Window());
+        input_->Shown();
     }
 
 private:

@@ -23,8 +23,9 @@ struct PriceTag {
 
     void Show(std::string words, bool forAd) const {
         // A press aimed at the button while it asked for something else buys nothing, such as the second tap of a
-        // double tap that lands after the first has raised the price.
-        if (words != text.GetText() || forAd != adIcon.Owner().ActiveSelf()) button.ShowAnew();
+        // double tap that lands after the first has raised the price. The words alone tell: only a free one is for an
+        // ad.
+        if (words != text.GetText()) button.ShowAnew();
         text.SetText(std::move(words));
         adIcon.Owner().SetActive(forAd);
         secondIcon.Owner().SetActive(forAd);

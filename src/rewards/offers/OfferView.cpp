@@ -40,10 +40,12 @@ void OfferView::OnCreate() {
 }
 
 void OfferView::OnEnable() {
+    Element::OnEnable();
     if (const auto clock = ServerClock()) clock->Now().OnValueChanged.Add(this, &OfferView::OnTick);
 }
 
 void OfferView::OnDisable() {
+    Element::OnDisable();
     if (const auto clock = ServerClock()) clock->Now().OnValueChanged.Remove(this, &OfferView::OnTick);
 }
 

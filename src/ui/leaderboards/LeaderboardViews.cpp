@@ -15,12 +15,13 @@ void LeaderboardEntryView::OnSetUp(const Core::ILeaderboard::Entry& entry) {
 }
 
 void LeaderboardEntryView::ShowAvatar(const Core::IPromise<std::shared_ptr<Texture>>& download) {
-    awaitedAvatar_ = download ? decltype(awaitedAvatar_)::Create() : decltype(awaitedAvatar_)();
-    avatar->SetUp(awaitedAvatar_);
-    if (!download) return;
-    download.Always(Bind([this, awaited = awaitedAvatar_](const std::shared_ptr<Texture>& picture) {
-        if (awaited == awaitedAvatar_) awaited.Resolve(picture ? picture : avatar->fallbackTexture);
+    if (!download) return avatar->SetUp({});
+    // A picture that fails to come is the fallback, not a spinner that turns for ever.
+    const auto shown = Core::Promise<std::shared_ptr<Texture>>::Create();
+    download.Always(Bind([this, shown](const std::shared_ptr<Texture>& picture) {
+        shown.Resolve(picture ? picture : avatar->fallbackTexture);
     }));
+    avatar->SetUp(shown);
 }
 
 void LeaderboardButton::OnSetUp(const std::shared_ptr<Core::ILeaderboard>& leaderboard) {

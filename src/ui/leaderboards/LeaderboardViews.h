@@ -25,9 +25,6 @@ private:
     void OnSetUp(const Core::ILeaderboard::Entry& entry) override;
     void ShowAvatar(const Core::IPromise<std::shared_ptr<Texture>>& download);
 
-    /// Of the player shown now. A row that scrolls on to another must not get an earlier one's picture.
-    Core::Promise<std::shared_ptr<Texture>> awaitedAvatar_;
-
     DESCRIBE(LeaderboardEntryView, (Element), displayName, position, score, avatar, valueIcon)
 };
 

@@ -1,25 +1,25 @@
 #pragma once
 
+#include <concepts>
 #include <utility>
 
 #include "core/Framework.h"
-#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/pointer/PointerHandlers.h"
 
 namespace VantorFramework::Utils::UI {
 
-/// The base of what a list view shows. A subclass says `DESCRIBE(Mine, (Element))`, also through `ElementFor`.
-class Element : public Component {
+/// The base of what a list view shows. A subclass says `DESCRIBE(Mine, (Element))`, also through `ElementFor`; one that
+/// overrides `OnEnable` or `OnDisable` calls this one's.
+class Element : public CanvasElement {
 public:
-    RectTransform& GetRectTransform() const { return RectTransform::Of(Owner()); }
-
     virtual void Clear() {}
     /// A plain `ElementSet` calls this once on each copy it makes, before the copy is first shown.
     virtual void Init() {}
     virtual void Show() { Owner().SetActive(true); }
     virtual void Hide() { Owner().SetActive(false); }
 
-    DESCRIBE(Element, (Component))
+    DESCRIBE(Element, (CanvasElement))
 };
 
 /// An element that shows one value and reports taps.
@@ -34,8 +34,11 @@ public:
 
     const T& Value() const { return value_; }
 
-    /// May be called again, to redraw the element in place.
+    /// May be called again, to redraw the element in place. A value that differs from the one shown counts the element
+    /// as shown anew, so that a tap aimed at the old one (a row that a refill, a swap or a redraw has given another
+    /// value) does nothing. Values that cannot be compared always differ.
     void SetUp(T value) {
+        if (!Same(value_, value)) ShowAnew();
         value_ = std::move(value);
         OnSetUp(value_);
     }
@@ -51,6 +54,14 @@ protected:
     virtual void OnSetUp(const T& value) = 0;
 
 private:
+    static bool Same(const T& shown, const T& next) {
+        if constexpr (std::equality_comparable<T>) {
+            return shown == next;
+        } else {
+            return false;
+        }
+    }
+
     bool interactable_ = true;
     T value_{};
 };

@@ -15,6 +15,8 @@ struct LanguageView {
     /// May be null.
     std::shared_ptr<Sprite> Icon;
     bool IsCurrentLanguage = false;
+
+    bool operator==(const LanguageView&) const = default;
 };
 
 class LanguageButton final : public ElementFor<LanguageView> {

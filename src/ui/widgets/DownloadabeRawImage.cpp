@@ -5,9 +5,12 @@
 namespace VantorFramework::Utils::UI {
 
 void DownloadabeRawImage::SetUp(const IPromise<std::shared_ptr<Texture>>& promise) {
+    const std::uint64_t call = ++asked_;
     if (!promise) return ShowTexture(fallbackTexture);
     ShowLoading(true);
-    promise.Done(Bind(&DownloadabeRawImage::ShowTexture));
+    promise.Done(Bind([this, call](const std::shared_ptr<Texture>& texture) {
+        if (call == asked_) ShowTexture(texture);
+    }));
 }
 
 void DownloadabeRawImage::OnFrame() {

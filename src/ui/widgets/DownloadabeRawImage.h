@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/async/Promise.h"
@@ -16,8 +17,9 @@ public:
     std::shared_ptr<Texture> fallbackTexture;
     Ref<RawImage> image;
 
-    /// A handle that holds no promise shows the fallback. After a rejection the spinner stays. Every texture is shown
-    /// as it arrives, also that of an earlier call.
+    /// A handle that holds no promise shows the fallback. After a rejection the spinner stays. Only the latest call's
+    /// texture is shown: one asked for earlier belongs to what the image showed then, such as a list row that has been
+    /// given another value since.
     void SetUp(const IPromise<std::shared_ptr<Texture>>& promise);
     void SetTexture(std::shared_ptr<Texture> texture) { GetImage().texture = std::move(texture); }
     RawImage& GetImage() { return OwnComponent(*this, image); }
@@ -27,6 +29,9 @@ public:
 private:
     void ShowTexture(const std::shared_ptr<Texture>& texture);
     void ShowLoading(bool loading);
+
+    /// Counts the calls of `SetUp`.
+    std::uint64_t asked_ = 0;
 
     DESCRIBE(DownloadabeRawImage, (Component), loadingIcon, fallbackTexture, image)
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/Input.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace VantorFramework::Windows {
@@ -54,6 +55,8 @@ void Window::SetHidden() {
 }
 
 void Window::SetVisible(bool visible) {
+    if (visible && !isShown_ && hiddenAfter_ != Input::PicturesShown()) shownFrom_ = Input::PicturesShown() + 1;
+    if (!visible && isShown_) hiddenAfter_ = Input::PicturesShown();
     if (KeepAlive()) {
         GetCanvas().SetEnabled(visible);
     } else {

@@ -38,6 +38,9 @@ public:
     void SetCloseButtonActive(bool active);
     /// Adds one to the window's object when it has none.
     Canvas& GetCanvas();
+    /// The first picture (see `Input::PicturesShown`) that shows it since it last came up. Hidden and shown again with
+    /// no picture drawn between, it never went away.
+    std::int64_t ShownFrom() const { return shownFrom_; }
 
     /// Once, before the window is put on its canvas. An override calls this first. An error leaves the window out.
     virtual void Init(WindowsManager& windowsManager);
@@ -72,6 +75,9 @@ private:
     virtual void OnLeaving() {}
 
     bool isShown_ = false;
+    std::int64_t shownFrom_ = 0;
+    /// The pictures shown when it was last hidden.
+    std::int64_t hiddenAfter_ = -1;
     bool showRequested_ = false;
     /// Shows asked for whose turn in the queue has not come yet.
     int showsWaiting_ = 0;

@@ -85,6 +85,8 @@ private:
     void ShowFullScreen(Window& window);
     void ShowSingle(Window& window);
     void StepBack();
+    /// The back key, pressed while `pressedAgainst` was on show.
+    void OnBackKey(std::int64_t pressedAgainst);
     void StepBackFrom(Window& window, BackFrom from);
     bool IsTopFullScreen(const Window& window) const;
     void ShowCurrentStack();

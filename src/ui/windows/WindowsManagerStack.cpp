@@ -74,16 +74,19 @@ void WindowsManager::SetStack(std::vector<Ref<IWindow>> windows) {
 }
 
 void WindowsManager::OnFrame() {
-    if (Input::KeyWentDown(Key::Escape) && !windowStack_.empty()) {
-        Window& top = AsWindow(windowStack_.front());
-        if (top.CanBeClosed() && top.isFullScreen) {
-            StepBackFrom(top, BackFrom::Top);
-        } else if (top.CanBeClosed()) {
-            windowStack_.pop_front();
-            HideSingle(top);
-        }
-    }
+    if (Input::KeyWentDown(Key::Escape)) OnBackKey(Input::KeyPressPicture(Key::Escape));
     ProcessActionQueue();
+}
+
+void WindowsManager::OnBackKey(std::int64_t pressedAgainst) {
+    if (windowStack_.empty()) return;
+    Window& top = AsWindow(windowStack_.front());
+    // Like a tap, the key acts on the picture it was pressed at: a window that has come up on top since, by itself or
+    // by a later tap, the player has not seen yet, and closing what it covers would take it along.
+    if (!top.CanBeClosed() || top.ShownFrom() > pressedAgainst) return;
+    if (top.isFullScreen) return StepBackFrom(top, BackFrom::Top);
+    windowStack_.pop_front();
+    HideSingle(top);
 }
 
 void WindowsManager::Request(std::function<void()> action) {

@@ -1,10 +1,12 @@
 #include "content/scenes/GameScenes.h"
+#include "engine/canvas/pointer/Raycast.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/road/MovebleDeadBlock.h"
 #include "game/save/SaveController.h"
+#include "game/settings/SettingsController.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -61,6 +63,25 @@ TEST_F(LevelControllerTest, ATapMadeBeforeTheLevelWasShownDoesNotStartIt) {
     ASSERT_TRUE(RunUntil([] { return User::CanTap(Find("SettingsButton")); }));
     Start();
     EXPECT_TRUE(level->IsLevelStart());
+}
+
+TEST_F(LevelControllerTest, ATapAimedAtAPanelThatHasClosedSinceDoesNotStartTheLevel) {
+    Open();
+    auto& settings = *Scenes::Find<SettingsController>();
+    user.Tap(Find("SettingsButton"));
+    Seconds(1);
+    const Vec2 spot = Testing::Driver::FreeSpot();
+    ASSERT_TRUE(RaycastCanvases(spot)) << "the panel covers the spot";
+
+    // The panel closes after the tap was made at it, and before the tap's frame.
+    Input::Send(Input::PointerPress{spot});
+    Input::Send(Input::PointerRelease{spot});
+    settings.settingsObject->SetActive(false);
+    Frames(2);
+    EXPECT_FALSE(level->IsLevelStart());
+
+    Start();
+    EXPECT_TRUE(level->IsLevelStart()) << "once the spot has been seen free";
 }
 
 TEST_F(LevelControllerTest, OnAFirstStartNoTapGetsPastTheConsentWindowOrAheadOfIt) {

@@ -1,6 +1,8 @@
 #include "core/services/device/IServerTime.h"
 #include "core/services/rewards/IWalletManager.h"
 #include "core/services/windows/IWindowsManager.h"
+#include "engine/scene/Scenes.h"
+#include "rewards/offers/OfferView.h"
 #include "rewards/offers/TovarinOfferWall.h"
 #include "support/SdkTest.h"
 #include "ui/popups/PopUpWindow.h"
@@ -42,6 +44,25 @@ TEST_F(OfferWallTest, AnOfferIsAcceptedWaitedForAndClaimed) {
     ASSERT_TRUE(RunUntil([] { return User::SeesText("REWARDED"); }));
     EXPECT_EQ(Tovarin::Kovits().Value(), 120);
     EXPECT_EQ(web.Balance(), 120);
+}
+
+TEST_F(OfferWallTest, ARowGivenAnotherOfferShowsThatOffersIconAlone) {
+    Traffic().DecideWith(
+        [](const Sandbox::WebCall& call) { return call.url.ends_with("harbor.png") ? Fault::Delay(6) : Fault(); });
+    OpenOffers();
+    std::vector<VantorFramework::Tovarin::UI::OfferView*> rows;
+    for (auto* row : Engine::Scenes::FindAll<VantorFramework::Tovarin::UI::OfferView>()) {
+        if (row->Owner().ActiveInHierarchy()) rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->Value()->config.id, "reach_level") << "the first offer's icon is still on its way";
+    const std::shared_ptr<Engine::Texture> secondIcon = rows[1]->icon->image->texture;
+    ASSERT_TRUE(secondIcon);
+
+    // What a refill that puts another offer in the row does.
+    rows[0]->SetUp(rows[1]->Value());
+    Seconds(8);
+    EXPECT_EQ(rows[0]->icon->image->texture, secondIcon);
 }
 
 TEST_F(OfferWallTest, AFailedAcceptIsToldAndCanBeTriedAgain) {

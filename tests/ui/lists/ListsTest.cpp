@@ -95,6 +95,50 @@ TEST_F(ListsTest, CopiesAreReusedByIndexAndHoldTheClickHandlerOnce) {
     EXPECT_THAT(clicked, ElementsAre(1202));
 }
 
+TEST_F(ListsTest, ATapAimedAtARowGoesNowhereOnceTheRowShowsAnotherValue) {
+    const struct {
+        const char* name;
+        std::vector<int> before;
+        std::function<void(ElementSet&)> change;
+        std::vector<int> clicks;
+    } cases[] = {
+        {"refilled",
+         {10, 20},
+         [this](ElementSet& set) {
+             set.SetUp<NumberRow>({11, 20}, this, &ListsTest::OnRowClick);
+         },
+         {11}},
+        {"swapped",
+         {1, 2},
+         [this](ElementSet& set) {
+             set.SetUp<NumberRow>({2, 1}, this, &ListsTest::OnRowClick);
+         },
+         {2}},
+        {"set up in place", {10, 20}, [](ElementSet& set) { set.GetElementAt<NumberRow>(0)->SetUp(9); }, {9}},
+        {"refilled alike",
+         {1, 2},
+         [this](ElementSet& set) {
+             set.SetUp<NumberRow>({1, 2}, this, &ListsTest::OnRowClick);
+         },
+         {1, 1}},
+    };
+    for (const auto& [name, before, change, clicks] : cases) {
+        ElementSet& set = AddSet<NumberRow>(Style::AddColumn(canvas), Style::Tall(100));
+        set.SetUp<NumberRow>(before, this, &ListsTest::OnRowClick);
+        Frames();
+        const Vec2 first = User::CenterOf(*set.GetElementAt<NumberRow>(0));
+        Input::Send(Input::PointerPress{first});
+        Input::Send(Input::PointerRelease{first});
+        change(set);
+        Frames(2);
+        user.Tap(first);
+        EXPECT_EQ(clicked, clicks) << name << ", then tapped once it was seen";
+        clicked.clear();
+        Destroy(set.Owner());
+        Frames();
+    }
+}
+
 TEST_F(ListsTest, AWrongTemplateIsReportedAndTheListStays) {
     ElementSet& set = AddSet<NumberRow>(Style::AddGroup(canvas, "Set"), Style::Tall(100));
     set.SetUp<NumberRow>(Numbers(3));

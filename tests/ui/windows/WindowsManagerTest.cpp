@@ -1,3 +1,4 @@
+#include "content/style/Controls.h"
 #include "engine/input/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
@@ -163,6 +164,35 @@ TEST_F(WindowsManagerTest, GoingBackTwiceWhileAWindowOpensClosesItOnceAndKeepsTh
     user.PressBack();
     Settle();
     EXPECT_THAT(Stack(), ElementsAre("Main", "Shop", "Note"));
+}
+
+TEST_F(WindowsManagerTest, TheBackKeyLeavesAWindowThatCameUpOnTopAfterItWasPressed) {
+    Boot();
+    Manager().Show<Main>();
+    Settle();
+    Button& openShop = Style::AddTapArea(The<Main>().GetTransform());
+    openShop.onClick.Add([] { Manager().Show<Shop>(); });
+    Manager().Show<Home>();
+    Settle();
+
+    // Pressed at Home, before a pop-up came up over it.
+    Input::Send(Input::KeyPress{Key::Escape});
+    Manager().Show<PopUpWindow, std::string>("Hello");
+    Settle();
+    EXPECT_THAT(Stack(), ElementsAre("Main", "Home", "PopUpWindow"));
+    GoBack();
+    GoBack();
+    EXPECT_THAT(Stack(), ElementsAre("Main")) << "once both have been seen";
+
+    // Pressed at Main, which has no way back, before a tap in the same frame opened the shop.
+    Frames();
+    for (const Input::Action& action : std::initializer_list<Input::Action>{
+             Input::KeyPress{Key::Escape}, Input::PointerPress{User::CenterOf(openShop)},
+             Input::PointerRelease{User::CenterOf(openShop)}}) {
+        Input::Send(action);
+    }
+    Settle();
+    EXPECT_THAT(Stack(), ElementsAre("Main", "Shop"));
 }
 
 TEST_F(WindowsManagerTest, ADoubleTapOnTheCloseButtonGoesBackOnlyOnce) {

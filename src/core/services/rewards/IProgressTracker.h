@@ -24,6 +24,9 @@ struct ProgressItem {
 
     /// Claims its reward.
     std::function<IPromise<>()> claim;
+
+    /// The same records, however it is claimed.
+    bool operator==(const ProgressItem& other) const { return config == other.config && data == other.data; }
 };
 
 using QuestItem = ProgressItem<SharedData::QuestConfig, SharedData::QuestData>;

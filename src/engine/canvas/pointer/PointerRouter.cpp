@@ -66,7 +66,8 @@ void PointerRouter::Press() {
 }
 
 void PointerRouter::Move() {
-    Hover(Hit());
+    // Leaving is not aimed at a picture: what the pointer is over now is what it has not left.
+    Hover(RaycastCanvases(event_.position));
     if (!draggable_) return;
     if (!dragging_) {
         if (glm::distance(event_.position, event_.pressPosition) < kTapTolerance * Screen::Size().y) return;

@@ -41,7 +41,7 @@ class BaseProgressView : public Utils::UI::ElementFor<ProgressItem<TConfig, TDat
 protected:
     void OnSetUp(const ProgressItem<TConfig, TData>& value) override {
         claimButton->Init(value.claim);
-        Draw(*value.config, *value.data);
+        ProgressViewParts::Draw(*value.config, *value.data);
     }
 };
 
