@@ -99,13 +99,20 @@ IPromise<> ProgressTracker::SyncData() {
     const auto reconcile = [this, synced, giveUp](const CloudScriptResult<GetSummaryResponse>& summary) {
         if (!summary.Ok()) return synced.Resolve();
         ProgressJournal& journal = localData_.journal;
-        if (summary.reply.md5 == localData_.CalculateChecksum()) {
-            if (!journal.achievements.empty() || !journal.quests.empty() ||
-                journal.backendChecksum != summary.reply.md5) {
-                journal.Acknowledge(journal.lastNumber);
+        if (!journal.unansweredChecksum.empty()) {
+            if (summary.reply.md5 == journal.unansweredChecksum) {
+                journal.Acknowledge(journal.unansweredNumber);
                 journal.backendChecksum = summary.reply.md5;
-                SaveSoon();
             }
+            journal.unansweredChecksum.clear();
+            SaveSoon();
+        }
+        // Records that are the same may also be another device's that made the same changes: they hold this
+        // device's changes only once these are acknowledged.
+        if (summary.reply.md5 == localData_.CalculateChecksum() && journal.achievements.empty() &&
+            journal.quests.empty()) {
+            if (journal.backendChecksum != summary.reply.md5) SaveSoon();
+            journal.backendChecksum = summary.reply.md5;
             return synced.Resolve();
         }
         // The scores compare what both sides have seen: this device's unacknowledged changes go on top of whichever
@@ -150,9 +157,14 @@ IPromise<> ProgressTracker::Upload() {
         .Then(Bind([this, sent, md5 = progress.md5](const CloudScriptResult<UploadProgressResponse>& result) {
             Log(result.Ok() ? "Uploaded local progress to cloud"
                             : Format("Uploaded local progress to cloud failed: {0}", result.code));
-            if (!result.Ok() || result.reply.code != kSuccessCode) return;
-            localData_.journal.Acknowledge(sent);
-            localData_.journal.backendChecksum = md5;
+            ProgressJournal& journal = localData_.journal;
+            if (!result.Ok()) {
+                journal.unansweredChecksum = md5;
+                journal.unansweredNumber = sent;
+            } else if (result.reply.code == kSuccessCode) {
+                journal.Acknowledge(sent);
+                journal.backendChecksum = md5;
+            }
             SaveSoon();
         }));
 }

@@ -105,20 +105,22 @@ TEST_F(ProgressSyncTest, ProgressMadeAfterAReinstallGoesOnTopOfTheBackendsCopy) 
     Tracker().IncrementAchievement("carrying", 7);
     Sync();
 
-    // Online, the win comes before the first sync; offline, it outlives a failed sync and a restart too.
+    // Online, the win comes before the first sync; offline, it outlives a failed sync and a restart too, and goes
+    // beyond what the backend has seen.
     struct Case {
         bool offline;
         int won;
+        int carried;
         int daily;
         AchievementProgress carrying;
     };
-    const Case cases[] = {{false, 1, 5, {5, 10, 1}}, {true, 3, 8, {6, 10, 1}}};
-    for (const auto& [offline, won, daily, carrying] : cases) {
+    const Case cases[] = {{false, 1, 1, 5, {5, 10, 1}}, {true, 3, 14, 8, {9, 20, 2}}};
+    for (const auto& [offline, won, carried, daily, carrying] : cases) {
         Reinstall();
         Boot();
         Traffic().SetOffline(offline);
         Tracker().IncrementQuest("daily", won);
-        Tracker().IncrementAchievement("carrying", 1);
+        Tracker().IncrementAchievement("carrying", carried);
         if (offline) {
             Seconds(4);
             Tracker().IncrementQuest("daily", 0);
@@ -154,6 +156,45 @@ TEST_F(ProgressSyncTest, AWinDuringTheDownloadOfTheOtherDevicesProgressIsKept) {
     SwitchDevice();
     SyncFully();
     EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6);
+}
+
+TEST_F(ProgressSyncTest, ARecordThatTheBackendsCopyLacksKeepsWhatThisDeviceAddedToIt) {
+    Boot();
+    Sync();
+    Tracker().IncrementAchievement("carrying", 3);
+    // As a device that does not have "carrying" configured yet would have sent it.
+    Traffic().Inject("GetProgressSummary", Fault::FunctionResult(R"({"totalProgress":99})"), 1);
+    Traffic().Inject("GetProgress",
+                     Fault::FunctionResult(R"({"achievements":[{"id":"capped","steps":[{}]}],)"
+                                           R"("quests":[{"id":"daily","progress":5},{"id":"once"}]})"),
+                     1);
+    Sync();
+    ASSERT_EQ(Traffic().Count("GetProgress"), 1);
+    EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 5);
+    EXPECT_EQ(Tracker().GetAchievementProgress("carrying").current, 3);
+}
+
+TEST_F(ProgressSyncTest, AnUploadCountsAsSeenOnlyOnceTheBackendHoldsIt) {
+    // A reply lost after the backend stored the upload, which the next summary shows; and a refusal.
+    const std::pair<Fault, bool> cases[] = {{Fault::ReplyLost(), true},
+                                            {Fault::FunctionResult(R"({"code":500})"), false}};
+    Boot();
+    Sync();
+    int daily = 0;
+    for (const auto& [fault, stored] : cases) {
+        Tracker().IncrementQuest("daily", 1);
+        Traffic().Inject("UploadProgress", fault, 1);
+        Sync();
+        if (stored) Sync();
+        SwitchDevice();
+        SyncFully();
+        Tracker().IncrementQuest("daily", 1);
+        SyncFully();
+        SwitchDevice();
+        SyncFully();
+        daily += 2;
+        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, daily) << stored;
+    }
 }
 
 TEST_F(ProgressSyncTest, ProgressMadeWhileAClaimIsOnItsWayGoesOnTopOfItsReply) {
@@ -285,18 +326,20 @@ TEST_F(ProgressSyncTest, AGamesOwnCountersAreTakenOverOnceOnTheFirstRunOnly) {
         Restart();
     }
     bootTheGame();
+    Tracker().IncrementQuest("daily", 2);
     SyncFully();
 
     // After a reinstall the first sync takes the backend's copy, before the restore when a slow login makes the
-    // start last beyond the pause between syncs, or after it.
+    // start last beyond the pause between syncs, or after it. Either way the game's counts are in that copy already.
     for (const char* run : {"slow reinstall", "quick reinstall"}) {
         Reinstall();
         if (run[0] == 's') Traffic().Inject("LoginWithCustomID", Fault::Delay(4), 1);
         bootTheGame();
         SyncFully();
-        expectFour(run);
+        EXPECT_EQ(Tracker().GetAchievementProgress("capped").current, 4) << run;
+        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6) << run;
         const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
-        EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "4") << run;
+        EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "6") << run;
     }
 }
 
