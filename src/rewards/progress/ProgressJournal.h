@@ -32,9 +32,9 @@ struct ProgressJournal {
     std::int64_t lastNumber = 0;
     /// The checksum of the backend's copy as this device last knew it; empty when unknown.
     std::string backendChecksum;
-    /// The last upload whose answer never came, which the backend may hold all the same; an empty checksum for none.
+    /// The checksum of the last upload whose answer never came, which the backend may hold all the same; empty for
+    /// none.
     std::string unansweredChecksum;
-    std::int64_t unansweredNumber = 0;
 
     /// Numbers the change, or adds it to the record's last change when that has not left in a request yet.
     void Add(std::vector<Entry>& entries, const std::string& id, int amount, int score, bool restored);
@@ -52,8 +52,7 @@ struct ProgressJournal {
     /// Not stored: nothing is on its way after a restart.
     std::int64_t sentNumber = 0;
 
-    DESCRIBE(ProgressJournal, (), achievements, quests, lastNumber, backendChecksum, unansweredChecksum,
-             unansweredNumber)
+    DESCRIBE(ProgressJournal, (), achievements, quests, lastNumber, backendChecksum, unansweredChecksum)
 };
 
 }  // namespace VantorFramework::ProgressTracker

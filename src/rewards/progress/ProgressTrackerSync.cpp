@@ -99,11 +99,9 @@ IPromise<> ProgressTracker::SyncData() {
     const auto reconcile = [this, synced, giveUp](const CloudScriptResult<GetSummaryResponse>& summary) {
         if (!summary.Ok()) return synced.Resolve();
         ProgressJournal& journal = localData_.journal;
+        // An upload whose answer was lost arrived when the backend shows its copy, which then has not moved since.
         if (!journal.unansweredChecksum.empty()) {
-            if (summary.reply.md5 == journal.unansweredChecksum) {
-                journal.Acknowledge(journal.unansweredNumber);
-                journal.backendChecksum = summary.reply.md5;
-            }
+            if (summary.reply.md5 == journal.unansweredChecksum) journal.backendChecksum = summary.reply.md5;
             journal.unansweredChecksum.clear();
             SaveSoon();
         }
@@ -160,7 +158,6 @@ IPromise<> ProgressTracker::Upload() {
             ProgressJournal& journal = localData_.journal;
             if (!result.Ok()) {
                 journal.unansweredChecksum = md5;
-                journal.unansweredNumber = sent;
             } else if (result.reply.code == kSuccessCode) {
                 journal.Acknowledge(sent);
                 journal.backendChecksum = md5;
