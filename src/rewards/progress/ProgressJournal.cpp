@@ -8,7 +8,7 @@
 namespace VantorFramework::ProgressTracker {
 
 void ProgressJournal::Add(std::vector<Entry>& entries, const std::string& id, int amount, int score, bool restored) {
-    if (amount <= 0 && score == 0) return;
+    if (amount <= 0) return;
     const auto last = std::ranges::find(entries | std::views::reverse, id, &Entry::id);
     ++lastNumber;
     if (last != entries.rend() && last->number > sentNumber && last->restored == restored) {
