@@ -7,6 +7,17 @@
 #include "base/json/Json.h"
 
 namespace VantorFramework::ProgressTracker {
+namespace {
+
+/// The records alone, in the backend's form.
+struct Records {
+    Items<SharedData::AchievementData> achievements;
+    Items<SharedData::QuestData> quests;
+
+    DESCRIBE(Records, (), achievements, quests)
+};
+
+}  // namespace
 
 ProgressData::ProgressData(Items<SharedData::AchievementData> achievements, Items<SharedData::QuestData> quests)
     : achievements(std::move(achievements)), quests(std::move(quests)) {
@@ -15,7 +26,7 @@ ProgressData::ProgressData(Items<SharedData::AchievementData> achievements, Item
 }
 
 std::string ProgressData::CalculateChecksum() const {
-    return ToBase64(Md5(Json::Write(*this)));
+    return ToBase64(Md5(Json::Write(Records{achievements, quests})));
 }
 
 }  // namespace VantorFramework::ProgressTracker

@@ -7,6 +7,7 @@
 
 #include "core/records/Achievement.h"
 #include "core/records/Quest.h"
+#include "rewards/progress/ProgressJournal.h"
 
 namespace VantorFramework::ProgressTracker {
 
@@ -21,19 +22,21 @@ std::shared_ptr<Item> FindById(const Items<Item>& items, const std::string& id) 
     return found == items.end() ? nullptr : *found;
 }
 
-/// The player's progress. It holds no null record.
+/// The player's progress, and what of it the backend has yet to acknowledge. It holds no null record.
 struct ProgressData {
     ProgressData() = default;
     /// Leaves out the nulls that JSON from outside may hold.
     ProgressData(Items<SharedData::AchievementData> achievements, Items<SharedData::QuestData> quests);
 
-    /// Tells whether the backend's copy is the same, order included: Base64 of the MD5 of the JSON text.
+    /// Tells whether the backend's copy of the two lists is the same, order included: Base64 of the MD5 of their JSON
+    /// text, as the backend holds them.
     std::string CalculateChecksum() const;
 
     Items<SharedData::AchievementData> achievements;
     Items<SharedData::QuestData> quests;
+    ProgressJournal journal;
 
-    DESCRIBE(ProgressData, (), achievements, quests)
+    DESCRIBE(ProgressData, (), achievements, quests, journal)
 };
 
 /// Stored beside the progress.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,15 @@ private:
 
     /// The score by which two copies of the progress are compared: it only grows as the player plays.
     int CalculateTotalProgress(const ProgressData& data) const;
+    std::int64_t ScoreOf(const SharedData::QuestData& quest) const;
+    static std::int64_t ScoreOf(const SharedData::AchievementData& achievement);
+
+    /// The backend's copy with what this device added since its last answered upload on top. A record of this
+    /// device's that holds a claim the copy lacks stays as it is: the copy is older than the claim's answer.
+    ProgressData Rebase(const ProgressData& copy);
+    /// Adds the record's changes of the journal to the record, which replaces the local one.
+    void Replay(SharedData::QuestData& record, std::vector<ProgressJournal::Entry>& entries);
+    void Replay(SharedData::AchievementData& record, std::vector<ProgressJournal::Entry>& entries);
 
     std::shared_ptr<SharedData::AchievementData> FindAchievementData(const std::string& id);
 
@@ -77,15 +87,21 @@ private:
     template <class Item>
     Item Checked(Item item, std::string_view kind, const std::string& id) const;
 
-    void IncrementLocalQuest(const std::string& id, int amount);
-    bool IncrementLocalAchievement(const std::string& id, int amount);
+    /// `restored` marks counts brought in from the game's own counters.
+    void IncrementLocalQuest(const std::string& id, int amount, bool restored = false);
+    bool IncrementLocalAchievement(const std::string& id, int amount, bool restored = false);
+    /// Adds to the record as the player's progress does, and gives what it took.
+    int Advance(SharedData::QuestData& data, int amount);
+    int Advance(SharedData::AchievementData& data, int amount);
 
     /// Calls `function`, and hands a successful reply to `update` once its balance is taken.
     template <class Response, class Data, class Update>
     IPromise<> Claim(const std::string& function, const std::string& id, const std::shared_ptr<Data>& data,
                      Update update);
-    void UpdateQuest(const std::string& id, const std::shared_ptr<SharedData::QuestData>& data);
-    void UpdateAchievement(const std::string& id, const std::shared_ptr<SharedData::AchievementData>& data);
+    /// `sent` is the journal's number when the claim left: what came after is added to the backend's record.
+    void UpdateQuest(const std::string& id, const std::shared_ptr<SharedData::QuestData>& data, std::int64_t sent);
+    void UpdateAchievement(const std::string& id, const std::shared_ptr<SharedData::AchievementData>& data,
+                           std::int64_t sent);
 
     /// These write only with the configuration's `enableDebugLog`.
     void Log(const std::string& message) const;

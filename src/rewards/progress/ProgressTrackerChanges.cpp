@@ -22,8 +22,10 @@ IPromise<> UnknownId(const std::string& id) {
     return Promise<>::Rejected(EntryPointNotFoundError(id));
 }
 
-/// Fills the current step, and with `allowOvershoot` the following ones. What does not fit is dropped.
-void AdvanceSteps(AchievementData& data, const AchievementConfig& config, std::int64_t amount) {
+/// Fills the current step, and with `allowOvershoot` the following ones. What does not fit is dropped; gives what
+/// was taken.
+int AdvanceSteps(AchievementData& data, const AchievementConfig& config, std::int64_t amount) {
+    std::int64_t taken = 0;
     while (data.currentStep >= 0 && data.currentStep < std::ssize(config.steps)) {
         while (std::ssize(data.steps) <= data.currentStep) {
             data.steps.push_back({.progress = config.steps[data.steps.size()].startAmount});
@@ -31,21 +33,28 @@ void AdvanceSteps(AchievementData& data, const AchievementConfig& config, std::i
         int& progress = data.steps[data.currentStep].progress;
         const int target = config.steps[data.currentStep].targetAmount;
         const std::int64_t reached = progress + amount;
+        const int before = progress;
         progress = static_cast<int>(std::min<std::int64_t>(reached, target));
+        taken += std::max(0, progress - before);
         amount = reached - target;
-        if (amount <= 0 || !config.allowOvershoot || data.currentStep + 1 == std::ssize(config.steps)) return;
+        if (amount <= 0 || !config.allowOvershoot || data.currentStep + 1 == std::ssize(config.steps)) break;
         ++data.currentStep;
     }
+    return SaturatingCast<int>(taken);
 }
 
-/// Puts the backend's copy in the place of the first record with this id, when there are both.
-template <class Data>
-bool Replace(Items<Data>& records, const std::string& id, const std::shared_ptr<Data>& data,
-             const Event<std::shared_ptr<Data>>& updated) {
+/// Puts a copy of the claim's record in the place of the first local one with this id, when there are both, with
+/// the changes made since the claim left on top.
+template <class Data, class Replay>
+bool TakeClaimed(Items<Data>& records, std::vector<ProgressJournal::Entry>& journal, const std::string& id,
+                 const std::shared_ptr<Data>& data, std::int64_t sent, Replay replay,
+                 const Event<std::shared_ptr<Data>>& updated) {
     const auto old = std::ranges::find(records, FindById(records, id));
     if (!data || old == records.end()) return false;
-    *old = data;
-    updated.Raise(data);
+    ProgressJournal::Acknowledge(journal, id, sent);
+    *old = std::make_shared<Data>(*data);
+    replay(**old, journal);
+    updated.Raise(*old);
     return true;
 }
 
@@ -65,7 +74,7 @@ IPromise<> ProgressTracker::IncrementAchievement(const std::string& id, int amou
     return Promise<>::Resolved();
 }
 
-void ProgressTracker::IncrementLocalQuest(const std::string& id, int amount) {
+void ProgressTracker::IncrementLocalQuest(const std::string& id, int amount, bool restored) {
     if (amount <= 0) return;
     const auto config = GetQuestConfig(id);
     const auto data = FindQuestData(id);
@@ -75,19 +84,38 @@ void ProgressTracker::IncrementLocalQuest(const std::string& id, int amount) {
     if (status != ProgressItemStatus::Active) {
         return LogError(Format("Cannot increment quest with id '{0}'! Current status is {1}", id, status));
     }
-    data->progress = std::min(SaturatingAdd(data->progress, amount), config->targetAmount);
+    const std::int64_t before = ScoreOf(*data);
+    const int taken = Advance(*data, amount);
+    localData_.journal.Add(localData_.journal.quests, id, taken, SaturatingCast<int>(ScoreOf(*data) - before),
+                           restored);
     SaveSoon();
     OnQuestUpdated.Raise(data);
 }
 
-bool ProgressTracker::IncrementLocalAchievement(const std::string& id, int amount) {
+bool ProgressTracker::IncrementLocalAchievement(const std::string& id, int amount, bool restored) {
     if (amount <= 0) return false;
     const AchievementItem achievement = TryGetAchievement(id);
     if (!achievement.data) return false;
-    AdvanceSteps(*achievement.data, *achievement.config, amount);
+    const std::int64_t before = ScoreOf(*achievement.data);
+    const int taken = Advance(*achievement.data, amount);
+    localData_.journal.Add(localData_.journal.achievements, id, taken,
+                           SaturatingCast<int>(ScoreOf(*achievement.data) - before), restored);
     SaveSoon();
     OnAchievementUpdated.Raise(achievement.data);
     return true;
+}
+
+int ProgressTracker::Advance(QuestData& data, int amount) {
+    const auto config = GetQuestConfig(data.id);
+    if (amount <= 0 || !config || data.GetStatus(*config) != ProgressItemStatus::Active) return 0;
+    const int before = data.progress;
+    data.progress = std::min(SaturatingAdd(data.progress, amount), config->targetAmount);
+    return std::max(0, data.progress - before);
+}
+
+int ProgressTracker::Advance(AchievementData& data, int amount) {
+    const auto config = GetAchievementConfig(data.id);
+    return amount > 0 && config ? AdvanceSteps(data, *config, amount) : 0;
 }
 
 template <class Response, class Data, class Update>
@@ -109,22 +137,30 @@ IPromise<> ProgressTracker::Claim(const std::string& function, const std::string
 }
 
 IPromise<> ProgressTracker::ClaimQuestReward(const std::string& id) {
-    return Claim<ClaimQuestRewardResponse>("ClaimQuestReward", id, FindQuestData(id),
-                                           [this, id](const auto& reply) { UpdateQuest(id, reply.quest); });
+    return Claim<ClaimQuestRewardResponse>(
+        "ClaimQuestReward", id, FindQuestData(id),
+        [this, id, sent = localData_.journal.Send()](const auto& reply) { UpdateQuest(id, reply.quest, sent); });
 }
 
 IPromise<> ProgressTracker::ClaimAchievementReward(const std::string& id) {
-    return Claim<ClaimAchievementRewardResponse>(
-        "ClaimAchievementReward", id, FindAchievementData(id),
-        [this, id](const auto& reply) { UpdateAchievement(id, reply.achievement); });
+    return Claim<ClaimAchievementRewardResponse>("ClaimAchievementReward", id, FindAchievementData(id),
+                                                 [this, id, sent = localData_.journal.Send()](const auto& reply) {
+                                                     UpdateAchievement(id, reply.achievement, sent);
+                                                 });
 }
 
-void ProgressTracker::UpdateQuest(const std::string& id, const std::shared_ptr<QuestData>& data) {
-    if (Replace(localData_.quests, id, data, OnQuestUpdated)) SaveSoon();
+void ProgressTracker::UpdateQuest(const std::string& id, const std::shared_ptr<QuestData>& data, std::int64_t sent) {
+    const auto replay = [this](QuestData& record, auto& journal) { Replay(record, journal); };
+    if (TakeClaimed(localData_.quests, localData_.journal.quests, id, data, sent, replay, OnQuestUpdated)) SaveSoon();
 }
 
-void ProgressTracker::UpdateAchievement(const std::string& id, const std::shared_ptr<AchievementData>& data) {
-    if (Replace(localData_.achievements, id, data, OnAchievementUpdated)) SaveSoon();
+void ProgressTracker::UpdateAchievement(const std::string& id, const std::shared_ptr<AchievementData>& data,
+                                        std::int64_t sent) {
+    const auto replay = [this](AchievementData& record, auto& journal) { Replay(record, journal); };
+    if (TakeClaimed(localData_.achievements, localData_.journal.achievements, id, data, sent, replay,
+                    OnAchievementUpdated)) {
+        SaveSoon();
+    }
 }
 
 }  // namespace VantorFramework::ProgressTracker

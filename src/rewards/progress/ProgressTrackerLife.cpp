@@ -1,6 +1,7 @@
 // The tracker's start, its first run and its pauses.
 
 #include <cstdint>
+#include <utility>
 
 #include "core/app/App.h"
 #include "core/services/device/INotificationsManager.h"
@@ -42,6 +43,7 @@ void ProgressTracker::LoadData() {
     // An entry that cannot be read makes a first run too, so that the backend's copy restores it.
     if (const auto stored = storage.Exists<ProgressData>() ? storage.Deserialize<ProgressData>() : nullptr) {
         localData_ = ProgressData(stored->achievements, stored->quests);
+        localData_.journal = std::move(stored->journal);
         return;
     }
     for (const auto& config : achievementConfigs_) {
@@ -54,16 +56,22 @@ void ProgressTracker::LoadData() {
 }
 
 void ProgressTracker::RestoreData(const ProgressData& freshData) {
+    // The game is asked against the records as they are now, which the first sync may have taken from the backend.
     if (auto* handler = GetComponent<IProgressRestoreHandler>()) {
-        for (const auto& achievement : freshData.achievements) {
+        for (const auto& fresh : freshData.achievements) {
+            const auto achievement = FindAchievementData(fresh->id);
+            const AchievementData::Step* step = achievement ? achievement->GetCurrentStep() : nullptr;
+            if (!step) continue;
             int pendingIncrements = 0;
-            handler->RestoreAchievements(achievement->id, achievement->GetCurrentStep()->progress, pendingIncrements);
-            IncrementLocalAchievement(achievement->id, pendingIncrements);
+            handler->RestoreAchievements(fresh->id, step->progress, pendingIncrements);
+            IncrementLocalAchievement(fresh->id, pendingIncrements, true);
         }
-        for (const auto& quest : freshData.quests) {
+        for (const auto& fresh : freshData.quests) {
+            const auto quest = FindQuestData(fresh->id);
+            if (!quest) continue;
             int pendingIncrements = 0;
-            handler->RestoreQuests(quest->id, quest->progress, pendingIncrements);
-            IncrementLocalQuest(quest->id, pendingIncrements);
+            handler->RestoreQuests(fresh->id, quest->progress, pendingIncrements);
+            IncrementLocalQuest(fresh->id, pendingIncrements, true);
         }
     }
     lastSyncTime_ = 0;

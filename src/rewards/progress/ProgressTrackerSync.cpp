@@ -70,17 +70,22 @@ void ProgressTracker::AddMissingRecords() {
     if (localData_.quests.size() + localData_.achievements.size() != before) SaveSoon();
 }
 
+std::int64_t ProgressTracker::ScoreOf(const AchievementData& achievement) {
+    std::int64_t score = 0;
+    for (const auto& step : achievement.steps) score += std::int64_t{step.progress} + 1 + step.rewardClaimed;
+    return score;
+}
+
+std::int64_t ProgressTracker::ScoreOf(const QuestData& quest) const {
+    const auto config = FindById(questConfigs_, quest.id);
+    if (!config) return 0;
+    return std::int64_t{quest.completedTimesAmount} * config->targetAmount + quest.progress + kQuestScore;
+}
+
 int ProgressTracker::CalculateTotalProgress(const ProgressData& data) const {
     std::int64_t total = 0;
-    for (const auto& achievement : data.achievements) {
-        for (const auto& step : achievement->steps) total += std::int64_t{step.progress} + 1 + step.rewardClaimed;
-    }
-    for (const auto& quest : data.quests) {
-        if (const auto config = FindById(questConfigs_, quest->id)) {
-            const std::int64_t completed = std::int64_t{quest->completedTimesAmount} * config->targetAmount;
-            total = SaturatingAdd(total, completed + quest->progress + kQuestScore);
-        }
-    }
+    for (const auto& achievement : data.achievements) total += ScoreOf(*achievement);
+    for (const auto& quest : data.quests) total = SaturatingAdd(total, ScoreOf(*quest));
     return SaturatingCast<int>(total);
 }
 
@@ -96,9 +101,28 @@ IPromise<> ProgressTracker::SyncData() {
         synced.Resolve();
     });
     const auto reconcile = [this, synced, giveUp](const CloudScriptResult<GetSummaryResponse>& summary) {
-        if (!summary.Ok() || summary.reply.md5 == localData_.CalculateChecksum()) return synced.Resolve();
+        if (!summary.Ok()) return synced.Resolve();
+        ProgressJournal& journal = localData_.journal;
+        // An upload whose answer was lost arrived when the backend shows its copy, which then has not moved since.
+        if (!journal.unansweredChecksum.empty()) {
+            if (summary.reply.md5 == journal.unansweredChecksum) journal.backendChecksum = summary.reply.md5;
+            journal.unansweredChecksum.clear();
+            SaveSoon();
+        }
+        // Records that are the same may also be another device's that made the same changes: they hold this
+        // device's changes only once these are acknowledged.
+        if (summary.reply.md5 == localData_.CalculateChecksum() && journal.achievements.empty() &&
+            journal.quests.empty()) {
+            if (journal.backendChecksum != summary.reply.md5) SaveSoon();
+            journal.backendChecksum = summary.reply.md5;
+            return synced.Resolve();
+        }
+        // The scores compare what both sides have seen: this device's unacknowledged changes go on top of whichever
+        // copy wins. A backend copy that has not moved since this device last knew it lacks only those.
         const int cloudScore = summary.reply.totalProgress;
-        const bool ahead = cloudScore == 0 || SaturatingSubtract(CalculateTotalProgress(localData_), cloudScore) > 1;
+        const int seenScore = SaturatingSubtract(CalculateTotalProgress(localData_), journal.Score());
+        const bool unmoved = !journal.backendChecksum.empty() && summary.reply.md5 == journal.backendChecksum;
+        const bool ahead = cloudScore == 0 || unmoved || SaturatingSubtract(seenScore, cloudScore) > 1;
         (ahead ? Upload() : Download()).Done([synced] { synced.Resolve(); }).Catch(giveUp);
     };
     cloudScriptManager_->ExecuteCloudScript<GetSummaryResponse>("GetProgressSummary", nullptr)
@@ -111,11 +135,13 @@ IPromise<> ProgressTracker::Download() {
     Log("Getting progress from cloud...");
     const auto adopt = [this](const CloudScriptResult<GetProgressDataResponse>& result) {
         if (!result.Ok()) return;
-        ProgressData downloaded(result.reply.achievements, result.reply.quests);
+        const ProgressData copy(result.reply.achievements, result.reply.quests);
+        ProgressData rebased = Rebase(copy);
         // The local score is taken now, since the player may have played on while the copy was on its way.
-        if (CalculateTotalProgress(downloaded) < CalculateTotalProgress(localData_)) return;
+        if (CalculateTotalProgress(rebased) < CalculateTotalProgress(localData_)) return;
         Log("Downloaded progress from cloud");
-        localData_ = std::move(downloaded);
+        rebased.journal.backendChecksum = copy.CalculateChecksum();
+        localData_ = std::move(rebased);
         SaveSoon();
     };
     return cloudScriptManager_->ExecuteCloudScript<GetProgressDataResponse>("GetProgress", nullptr).Then(Bind(adopt));
@@ -128,10 +154,19 @@ IPromise<> ProgressTracker::Upload() {
                                            .md5 = localData_.CalculateChecksum(),
                                            .bundle = std::string(Application::kIdentifier),
                                            .version = BootConfig::Main()->buildNumber};
+    const std::int64_t sent = localData_.journal.Send();
     return cloudScriptManager_->ExecuteCloudScript<UploadProgressResponse>("UploadProgress", progress)
-        .Then(Bind([this](const CloudScriptResult<UploadProgressResponse>& result) {
+        .Then(Bind([this, sent, md5 = progress.md5](const CloudScriptResult<UploadProgressResponse>& result) {
             Log(result.Ok() ? "Uploaded local progress to cloud"
                             : Format("Uploaded local progress to cloud failed: {0}", result.code));
+            ProgressJournal& journal = localData_.journal;
+            if (!result.Ok()) {
+                journal.unansweredChecksum = md5;
+            } else if (result.reply.code == kSuccessCode) {
+                journal.Acknowledge(sent);
+                journal.backendChecksum = md5;
+            }
+            SaveSoon();
         }));
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -14,7 +15,22 @@ using namespace VantorFramework;
 using Sandbox::Fault;
 using testing::ElementsAre;
 
-using ProgressSyncTest = TrackerTest;
+class ProgressSyncTest : public TrackerTest {
+protected:
+    /// This device sends its progress, the other takes it, adds `play` and sends that, and this one begins to take
+    /// it back with the copy held up for 2 seconds.
+    void DownloadWhatTheOtherDevicePlays(const std::function<void()>& play) {
+        Sync();
+        SwitchDevice();
+        SyncFully();
+        play();
+        SyncFully();
+        SwitchDevice();
+        Traffic().Inject("GetProgress", Fault::Delay(2));
+        Sync();
+        ASSERT_EQ(Traffic().Count("GetProgress"), 1);
+    }
+};
 
 ProgressTracker::ProgressTrackerConfig& ShippedConfig() {
     return *Resources::Load<ProgressTracker::ProgressTrackerConfig>("Configs/ProgressTrackerConfig");
@@ -67,13 +83,8 @@ TEST_F(ProgressSyncTest, TheBackendsCopyRestoresAFreshDataFolderAndAnUnreadableS
     Tracker().IncrementAchievement("carrying", 9);
     Sync();
 
-    const auto identity = dataFolder.Path() / "sandbox" / "identity.json";
-    const std::string sameDevice = *ReadFile(identity);
-    runtime.reset();
-    std::filesystem::remove_all(dataFolder.Path());
-    std::filesystem::create_directories(identity.parent_path());
-    WriteFileAtomically(identity, sameDevice);
-    Reboot();
+    Reinstall();
+    Boot();
     EXPECT_EQ(Tracker().GetAchievementProgress("carrying"), (AchievementProgress{0, 5, 0}));
     Sync();
     EXPECT_EQ(Tracker().GetAchievementProgress("carrying"), (AchievementProgress{6, 10, 1}));
@@ -87,20 +98,134 @@ TEST_F(ProgressSyncTest, TheBackendsCopyRestoresAFreshDataFolderAndAnUnreadableS
     EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
-TEST_F(ProgressSyncTest, ProgressMadeDuringADownloadIsKept) {
+TEST_F(ProgressSyncTest, ProgressMadeAfterAReinstallGoesOnTopOfTheBackendsCopy) {
+    const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
+    Boot();
+    Tracker().IncrementQuest("daily", 4);
+    Tracker().IncrementAchievement("carrying", 7);
+    Sync();
+
+    // Online, the win comes before the first sync; offline, it outlives a failed sync and a restart too, and goes
+    // beyond what the backend has seen.
+    struct Case {
+        bool offline;
+        int won;
+        int carried;
+        int daily;
+        AchievementProgress carrying;
+    };
+    const Case cases[] = {{false, 1, 1, 5, {5, 10, 1}}, {true, 3, 14, 8, {9, 20, 2}}};
+    for (const auto& [offline, won, carried, daily, carrying] : cases) {
+        Reinstall();
+        Boot();
+        Traffic().SetOffline(offline);
+        Tracker().IncrementQuest("daily", won);
+        Tracker().IncrementAchievement("carrying", carried);
+        if (offline) {
+            Seconds(4);
+            Tracker().IncrementQuest("daily", 0);
+            Frames(2);
+            Restart();
+            Traffic().SetOffline(false);
+            Boot();
+        }
+        SyncFully();
+        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, daily) << offline;
+        EXPECT_EQ(Tracker().GetAchievementProgress("carrying"), carrying) << offline;
+        EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), std::to_string(daily)) << offline;
+    }
+
+    // A store from before the journal was kept still reads.
+    Restart();
+    Preferences::SetString("ProgressData", R"({"achievements":[],"quests":[{"id":"daily","progress":9}]})");
+    Preferences::Save();
+    Traffic().SetOffline(true);
+    Boot();
+    EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 9);
+}
+
+TEST_F(ProgressSyncTest, AWinDuringTheDownloadOfTheOtherDevicesProgressIsKept) {
     Boot();
     Tracker().IncrementQuest("daily", 2);
-    Sync();
-    // The device's copy is lost, so the backend's is ahead of it.
-    Preferences::DeleteKey("ProgressData");
-    Preferences::Save();
-    Reboot();
-    Traffic().Inject("GetProgress", Fault::Delay(2));
-    Sync();
-    ASSERT_EQ(Traffic().Count("GetProgress"), 1);
-    Tracker().IncrementQuest("daily", 6);
+    DownloadWhatTheOtherDevicePlays([] { Tracker().IncrementQuest("daily", 3); });
+    Tracker().IncrementQuest("daily", 1);
     Seconds(3);
     EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6);
+    Traffic().Heal();
+    SyncFully();
+    SwitchDevice();
+    SyncFully();
+    EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6);
+}
+
+TEST_F(ProgressSyncTest, ARecordThatTheBackendsCopyLacksKeepsWhatThisDeviceAddedToIt) {
+    Boot();
+    Sync();
+    Tracker().IncrementAchievement("carrying", 3);
+    // As a device that does not have "carrying" configured yet would have sent it.
+    Traffic().Inject("GetProgressSummary", Fault::FunctionResult(R"({"totalProgress":99})"), 1);
+    Traffic().Inject("GetProgress",
+                     Fault::FunctionResult(R"({"achievements":[{"id":"capped","steps":[{}]}],)"
+                                           R"("quests":[{"id":"daily","progress":5},{"id":"once"}]})"),
+                     1);
+    Sync();
+    ASSERT_EQ(Traffic().Count("GetProgress"), 1);
+    EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 5);
+    EXPECT_EQ(Tracker().GetAchievementProgress("carrying").current, 3);
+}
+
+TEST_F(ProgressSyncTest, AnUploadCountsAsSeenOnlyOnceTheBackendHoldsIt) {
+    // A reply lost after the backend stored the upload, which the next summary shows; and a refusal.
+    const std::pair<Fault, bool> cases[] = {{Fault::ReplyLost(), true},
+                                            {Fault::FunctionResult(R"({"code":500})"), false}};
+    Boot();
+    Sync();
+    int daily = 0;
+    for (const auto& [fault, stored] : cases) {
+        Tracker().IncrementQuest("daily", 1);
+        Traffic().Inject("UploadProgress", fault, 1);
+        Sync();
+        if (stored) Sync();
+        SwitchDevice();
+        SyncFully();
+        Tracker().IncrementQuest("daily", 1);
+        SyncFully();
+        SwitchDevice();
+        SyncFully();
+        daily += 2;
+        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, daily) << stored;
+    }
+}
+
+TEST_F(ProgressSyncTest, ProgressMadeWhileAClaimIsOnItsWayGoesOnTopOfItsReply) {
+    Boot();
+    Tracker().IncrementAchievement("carrying", 5);
+    Traffic().Inject("ClaimAchievementReward", Fault::Delay(2));
+    const auto claimed = Tracker().ClaimAchievementReward("carrying");
+    Frames(2);
+    Tracker().IncrementAchievement("carrying", 3);
+    Await(claimed);
+    EXPECT_EQ(Tracker().GetAchievementProgress("carrying"), (AchievementProgress{5, 10, 1}));
+    EXPECT_EQ(Tracker().GetAchievementStatus("carrying"), Status::Active);
+    EXPECT_EQ(web.Balance(), 1);
+
+    Traffic().Heal();
+    SyncFully();
+    Reinstall();
+    Boot();
+    Sync();
+    EXPECT_EQ(Tracker().GetAchievementProgress("carrying"), (AchievementProgress{5, 10, 1}));
+}
+
+TEST_F(ProgressSyncTest, AClaimAnsweredDuringADownloadStaysClaimed) {
+    Boot();
+    Tracker().IncrementQuest("daily", 10);
+    DownloadWhatTheOtherDevicePlays([] { Tracker().IncrementAchievement("capped", 1); });
+    Await(Tracker().ClaimQuestReward("daily"));
+    Seconds(3);
+    EXPECT_EQ(Tracker().GetQuestStatus("daily"), Status::OnCooldown);
+    EXPECT_EQ(Tracker().GetAchievementProgress("capped").current, 1) << "the other device's progress came";
+    EXPECT_EQ(web.Balance(), 30);
 }
 
 TEST_F(ProgressSyncTest, ProgressMadeAfterTheBackendEndedTheSessionReachesItInThatSync) {
@@ -194,10 +319,10 @@ class FourOfEverything final : public Component, public IProgressRestoreHandler 
     DESCRIBE(FourOfEverything, (Component, IProgressRestoreHandler))
 };
 
-TEST_F(ProgressSyncTest, AGamesOwnCountersAreTakenOverOnTheFirstRunOnly) {
+TEST_F(ProgressSyncTest, AGamesOwnCountersAreTakenOverOnceOnTheFirstRunOnly) {
     listed.pop_back();
     List<IProgressTracker, ProgressTracker::ProgressTracker>("Configs/ProgressTrackerConfig", "Tracker");
-    for (int run = 0; run < 2; ++run) {
+    const auto bootTheGame = [this] {
         Resources::AddTemplate("Tracker", []() -> SceneObject& {
             SceneObject& root = SceneObject::Create("Tracker");
             root.AddComponent<ProgressTracker::ProgressTracker>();
@@ -205,10 +330,32 @@ TEST_F(ProgressSyncTest, AGamesOwnCountersAreTakenOverOnTheFirstRunOnly) {
             return root;
         });
         Boot();
-        EXPECT_EQ(Tracker().GetAchievementProgress("capped").current, 4);
-        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 4);
+    };
+    const auto expectFour = [this](const char* run) {
+        EXPECT_EQ(Tracker().GetAchievementProgress("capped").current, 4) << run;
+        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 4) << run;
+    };
+    for (const char* run : {"first", "second"}) {
+        bootTheGame();
+        expectFour(run);
         Pause();
         Restart();
+    }
+    bootTheGame();
+    Tracker().IncrementQuest("daily", 2);
+    SyncFully();
+
+    // After a reinstall the first sync takes the backend's copy, before the restore when a slow login makes the
+    // start last beyond the pause between syncs, or after it. Either way the game's counts are in that copy already.
+    for (const char* run : {"slow reinstall", "quick reinstall"}) {
+        Reinstall();
+        if (run[0] == 's') Traffic().Inject("LoginWithCustomID", Fault::Delay(4), 1);
+        bootTheGame();
+        SyncFully();
+        EXPECT_EQ(Tracker().GetAchievementProgress("capped").current, 4) << run;
+        EXPECT_EQ(Tracker().GetQuestProgress("daily").current, 6) << run;
+        const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
+        EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "6") << run;
     }
 }
 

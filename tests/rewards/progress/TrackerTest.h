@@ -1,11 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
+#include "base/io/Files.h"
 #include "base/json/Json.h"
 #include "engine/runtime/Application.h"
 #include "rewards/progress/ProgressTracker.h"
 #include "support/BackendAppTest.h"
+#include "support/TempFolder.h"
 
 namespace Testing {
 
@@ -46,10 +50,54 @@ protected:
         Seconds(0.5);
     }
 
+    /// Syncs until the backend's copy is the device's: a download takes one more sync to send what it added.
+    void SyncFully() {
+        for (int sync = 0; sync < 4; ++sync) {
+            Sync();
+            if (Traffic().Count("UploadProgress") + Traffic().Count("GetProgress") == 0) return;
+        }
+        FAIL() << "The device never agreed with the backend";
+    }
+
+    /// Kills the app and wipes its data but for the sandbox's identity, so that the next boot is a reinstall on the
+    /// same device, as the same player.
+    void Reinstall() {
+        runtime.reset();
+        const std::string identity = *Base::ReadFile(dataFolder / kIdentity);
+        std::filesystem::remove_all(dataFolder.Path());
+        std::filesystem::create_directories((dataFolder / kIdentity).parent_path());
+        Base::WriteFileAtomically(dataFolder / kIdentity, identity);
+        Restart();
+    }
+
+    /// Kills the app and boots it on the player's other device, which keeps its own data meanwhile. The other device
+    /// logs in as the same player, and starts with no data of its own.
+    void SwitchDevice() {
+        namespace fs = std::filesystem;
+        runtime.reset();
+        if (fs::is_empty(otherDevice.Path())) {
+            fs::create_directories((otherDevice / kIdentity).parent_path());
+            fs::copy_file(dataFolder / kIdentity, otherDevice / kIdentity);
+        }
+        TempFolder aside;
+        for (const auto& [from, to] :
+             {std::pair{&dataFolder, &aside}, {&otherDevice, &dataFolder}, {&aside, &otherDevice}}) {
+            for (const auto& entry : fs::directory_iterator(from->Path())) {
+                fs::rename(entry.path(), to->Path() / entry.path().filename());
+            }
+        }
+        Reboot();
+    }
+
     void Pause() {
         Engine::Application::SetPaused(Engine::Application::PauseReason::Minimised, true);
         Frames();
     }
+
+    TempFolder otherDevice;
+
+private:
+    static constexpr const char* kIdentity = "sandbox/identity.json";
 };
 
 }  // namespace Testing
