@@ -45,7 +45,7 @@ TEST_F(BackendTest, ABadRequestGetsTheMatchingErrorAndChangesNothing) {
     EXPECT_EQ(player.Run("MintKovits"), R"("CloudScriptNotFound")");
     EXPECT_THAT(web.Backend().Players(), ElementsAre(player.id));
     EXPECT_EQ(player.Call("GetUserData", "{}"), R"({"Data":{}})");
-    EXPECT_EQ(player.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":10})");
+    EXPECT_EQ(player.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":10,"version":1})");
 }
 
 TEST_F(BackendTest, EveryFunctionThatTakesAnArgumentRefusesOneOfTheWrongType) {
@@ -72,7 +72,7 @@ TEST_F(BackendTest, OnlyAPositiveAmountWithinOnesOwnBalanceCanBeSpent) {
     EXPECT_EQ(ValueAt(other.Run("SpendKovits", Spend("1")), "code"), 400);
 
     EXPECT_EQ(player.Run("SpendKovits", Spend("50")),
-              R"({"code":200,"error":null,"wallet":{"country":"US","rubyCredits":0}})");
+              R"({"code":200,"error":null,"wallet":{"country":"US","rubyCredits":0,"version":2}})");
     EXPECT_THAT(web.Backend().LedgerOf(player.id), ElementsAre(LedgerEntry{50, "grant"}, LedgerEntry{-50, "spend"}));
 }
 
@@ -123,8 +123,11 @@ TEST_F(BackendTest, ADeletedOrOverdueOfferNeverCompletesAndAnOutsideActionPaysOn
     for (const char* offer : {R"({"offerId":"deleted"})", R"({"offerId":"overdue"})"})
         EXPECT_EQ(Code("ClaimOfferReward", offer), 403);
 
-    EXPECT_EQ(player.Run("CompleteOfferWallAction"), R"({"code":200,"error":null,"reward":25})");
-    EXPECT_EQ(player.Run("CompleteOfferWallAction"), R"({"code":200,"error":null,"reward":0})");
+    const std::string paid =
+        R"({"code":200,"error":null,"reward":25,"wallet":{"country":"US","rubyCredits":25,"version":1}})";
+    EXPECT_EQ(player.Run("CompleteOfferWallAction"), paid);
+    EXPECT_EQ(player.Run("CompleteOfferWallAction"),
+              R"({"code":200,"error":null,"reward":0,"wallet":{"country":"US","rubyCredits":25,"version":1}})");
     EXPECT_EQ(web.Balance(), 25);
 }
 
