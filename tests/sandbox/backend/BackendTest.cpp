@@ -76,6 +76,19 @@ TEST_F(BackendTest, OnlyAPositiveAmountWithinOnesOwnBalanceCanBeSpent) {
     EXPECT_THAT(web.Backend().LedgerOf(player.id), ElementsAre(LedgerEntry{50, "grant"}, LedgerEntry{-50, "spend"}));
 }
 
+TEST_F(BackendTest, ASpendSentAgainUnderItsIdIsAnsweredAsMadeAndChargesOnce) {
+    web.Backend().Grant(player.id, 30);
+    const auto spend = [](const std::string& id) {
+        return Base::Json::Write(fmt::format(R"({{"amount":10,"spendId":"{}"}})", id));
+    };
+    for (int sending = 0; sending < 3; ++sending)
+        EXPECT_EQ(ValueAt(player.Run("SpendKovits", spend("a")), "code"), 200);
+    EXPECT_EQ(ValueAt(player.Run("SpendKovits", spend("b")), "wallet/rubyCredits"), 10);
+    for (const std::string& id : {std::string(), std::string(65, 'x')}) EXPECT_EQ(Code("SpendKovits", spend(id)), 400);
+    EXPECT_THAT(web.Backend().LedgerOf(player.id),
+                ElementsAre(LedgerEntry{30, "grant"}, LedgerEntry{-10, "spend:a"}, LedgerEntry{-10, "spend:b"}));
+}
+
 TEST_F(BackendTest, TheBalanceStopsAtTheLargestNumberAClientCanHold) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     web.Backend().Grant(player.id, kLargest - 3);
