@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,15 @@ struct Wallet {
     std::optional<std::string> country;
 
     DESCRIBE(Wallet, (), rubyCredits, country)
+};
+
+/// A wallet as one reply gives it.
+struct ServerWallet : Wallet {
+    /// The server's count of the player's ledger changes when the balance was taken: of two balances, the one with the
+    /// larger count is the later. None from a backend that keeps no count.
+    std::optional<std::int64_t> version;
+
+    DESCRIBE(ServerWallet, (Wallet), version)
 };
 
 }  // namespace VantorFramework::SharedData

@@ -7,6 +7,7 @@
 #include "base/text/Format.h"
 #include "core/services/device/ISerializator.h"
 #include "core/services/device/ITimer.h"
+#include "core/services/rewards/PaidCall.h"
 
 namespace VantorFramework::OfferWall {
 namespace {
@@ -47,7 +48,9 @@ IPromise<> OfferWallReceiver::CompleteOffer(const std::string& id) {
             promise.Reject(Error(result.Ok() ? result.reply.error : ToText(result.code)));
         }
     };
-    cloudScript_->ExecuteCloudScript<CompleteOfferResponse>("CompleteOfferWallAction", nullptr, true)
+    // The balance shows what the server paid, also when the reply went wrong and the action stays pending.
+    ExecutePaidCall<CompleteOfferResponse>(*cloudScript_, App().GetModule<IWalletManager>(), "CompleteOfferWallAction",
+                                           nullptr)
         .Done(Bind(settle));
     return promise;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/modules/Module.h"
+#include "core/records/Wallet.h"
 #include "core/services/backend/ICloudConfigManager.h"
 #include "core/services/backend/ICloudScriptManager.h"
 #include "core/services/rewards/IOfferWallReceiver.h"
@@ -25,7 +27,8 @@ public:
         int code = 0;
         std::string error;
         int reward = 0;
-        DESCRIBE(CompleteOfferResponse, (), code, error, reward)
+        std::optional<SharedData::ServerWallet> wallet;
+        DESCRIBE(CompleteOfferResponse, (), code, error, reward, wallet)
     };
 
     /// The promise tells of this one attempt; a retry that succeeds only raises `OnOfferCompleted`.

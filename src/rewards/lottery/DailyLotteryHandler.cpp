@@ -1,5 +1,6 @@
 #include "rewards/lottery/DailyLotteryHandler.h"
 
+#include "core/services/rewards/PaidCall.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 
@@ -29,6 +30,10 @@ struct DailyLotteryHandler::RegisterTicketResponse : Response {
 
 IPromise<> DailyLotteryHandler::FetchLotteryData() {
     if (GetTimeTillNextRaffle() > TimeSpan()) return Promise<>::Resolved();
+    return ReadData();
+}
+
+IPromise<> DailyLotteryHandler::ReadData() {
     const auto fetched = Promise<>::Create();
     scripts_->ExecuteCloudScript<DailyLotteryData>("GetDailyLotteryData", nullptr)
         .Always(Bind([this, fetched](const CloudScriptResult<DailyLotteryData>& result) {
@@ -43,6 +48,7 @@ IPromise<> DailyLotteryHandler::RegisterTicket(std::vector<int> numbers) {
     const auto registered = Promise<>::Create();
     scripts_->ExecuteCloudScript<RegisterTicketResponse>("RegisterDailyLottery", Ticket{0, std::move(numbers)}, true)
         .Always(Bind([this, registered](const CloudScriptResult<RegisterTicketResponse>& result) {
+            if (result.MayHaveRun()) return ReadBack(FailureOf(result), registered);
             if (const ErrorPtr failure = FailureOf(result)) return registered.Reject(failure);
             Keep(result.reply.data);
             OnDataUdpated.Raise();
@@ -53,16 +59,24 @@ IPromise<> DailyLotteryHandler::RegisterTicket(std::vector<int> numbers) {
 
 IPromise<DailyRaffleResult> DailyLotteryHandler::ClaimReward() {
     const auto claimed = Promise<DailyRaffleResult>::Create();
-    scripts_->ExecuteCloudScript<DailyLotteryRewardResponse>("ClaimDailyLotteryReward", nullptr, true)
+    ExecutePaidCall<DailyLotteryRewardResponse>(*scripts_, wallet_, "ClaimDailyLotteryReward", nullptr)
         .Always(Bind([this, claimed](const CloudScriptResult<DailyLotteryRewardResponse>& result) {
+            if (result.MayHaveRun()) return ReadBack(FailureOf(result), claimed);
             if (const ErrorPtr failure = FailureOf(result)) return claimed.Reject(failure);
             const DailyLotteryRewardResponse& reply = result.reply;
-            wallet_->TakeBalance(reply.wallet);
             Keep(reply.data);
             OnDataUdpated.Raise();
             claimed.Resolve({reply.raffle.numbers, reply.ticketResults, reply.totalReward, reply.raffle.timestamp});
         }));
     return claimed;
+}
+
+template <class Result>
+void DailyLotteryHandler::ReadBack(const ErrorPtr& failure, const Promise<Result>& settled) {
+    ReadData().Always(Bind([this, failure, settled] {
+        OnDataUdpated.Raise();
+        settled.Reject(failure);
+    }));
 }
 
 DailyLotteryState DailyLotteryHandler::State() {

@@ -7,12 +7,13 @@
 namespace TovarinSDK::Lottery {
 
 /// The number raffle that the server draws once a day. A failed call rejects with the server's error text, or with the
-/// name of the transport code, and leaves the data as it was.
+/// name of the transport code, and leaves the data as it was; a registration or a claim whose reply went wrong, which
+/// the server may have served, first reads back the data (and a claim the balance) as they now stand.
 class DailyLotteryHandler final : public LotteryHandler {
 public:
     using LotteryHandler::LotteryHandler;
 
-    /// Raised when a registration or a claim brings new data.
+    /// Raised when a registration or a claim brings new data, or its read-back does.
     Event<> OnDataUdpated;
 
     /// Calls the server only once the next draw is due.
@@ -40,9 +41,14 @@ public:
 private:
     struct RegisterTicketResponse;
 
+    /// Whenever the draw is due or not.
+    IPromise<> ReadData();
     /// Raises `InvalidOperationError` before the first fetch.
     const DailyLotteryData& Data() const;
     void Keep(const std::optional<DailyLotteryData>& data);
+    /// Reads the data, then settles as `failure` does.
+    template <class Result>
+    void ReadBack(const ErrorPtr& failure, const Promise<Result>& settled);
 
     /// The real time at which `data_` arrived.
     double secondsSinceLastServerTimeReceived_ = 0;

@@ -59,7 +59,7 @@ struct DailyLotteryRewardResponse : Response {
     int totalReward = 0;
     std::vector<TicketResult> ticketResults;
     DailyRaffle raffle;
-    std::optional<VantorFramework::SharedData::Wallet> wallet;
+    std::optional<VantorFramework::SharedData::ServerWallet> wallet;
 
     DESCRIBE(DailyLotteryRewardResponse, (Response), data, totalReward, ticketResults, raffle, wallet)
 };

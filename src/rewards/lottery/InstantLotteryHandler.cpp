@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/rewards/PaidCall.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
 #include "rewards/lottery/Lottery.h"
@@ -33,7 +34,7 @@ struct InstantLotteryHandler::EnrollInstantLotteryResponse : Response {
     int reward = 0;
     InstantLotteryState state;
     std::vector<InstantLotteryState> affectedLotteries;
-    std::optional<VantorFramework::SharedData::Wallet> wallet;
+    std::optional<VantorFramework::SharedData::ServerWallet> wallet;
 
     DESCRIBE(EnrollInstantLotteryResponse, (Response), reward, state, affectedLotteries, wallet)
 };
@@ -96,17 +97,18 @@ IPromise<LotteryResult> InstantLotteryHandler::Enroll(const std::string& id) {
 }
 
 void InstantLotteryHandler::Enroll(const std::string& id, int retriesLeft, const Promise<LotteryResult>& enrolled) {
-    scripts_->ExecuteCloudScript<EnrollInstantLotteryResponse>("EnrollInstantLottery", id, true)
+    ExecutePaidCall<EnrollInstantLotteryResponse>(*scripts_, wallet_, "EnrollInstantLottery", id)
         .Always(Bind([this, id, retriesLeft, enrolled](const CloudScriptResult<EnrollInstantLotteryResponse>& result) {
             using enum CloudScriptResponseCode;
             if (result.Ok()) return enrolled.Resolve(Apply(id, result.reply));
             if (result.code == NotLoggedIn) return enrolled.Resolve({LotteryResultType::ConnectionError});
             // The server may have drawn and paid: sending it again would be another spin. What it did is read back
-            // instead, so that the failure reported comes with the balance and attempts as they now stand.
+            // instead, so that the failure reported comes with the attempts as they now stand, as it does with the
+            // balance.
             if (result.MayHaveRun()) {
                 const LotteryResultType failure =
                     result.code == NoInternet ? LotteryResultType::ConnectionError : LotteryResultType::UnknownError;
-                Resync().Always([enrolled, failure] { enrolled.Resolve({failure}); });
+                FetchLotteries().Always([enrolled, failure] { enrolled.Resolve({failure}); });
             } else if (retriesLeft > 0) {
                 Enroll(id, retriesLeft - 1, enrolled);
             } else {
@@ -115,15 +117,10 @@ void InstantLotteryHandler::Enroll(const std::string& id, int retriesLeft, const
         }));
 }
 
-IPromise<> InstantLotteryHandler::Resync() {
-    return Promise<>::All({wallet_->Refresh(), FetchLotteries().Then()});
-}
-
 LotteryResult InstantLotteryHandler::Apply(const std::string& id, const EnrollInstantLotteryResponse& reply) {
     LotteryResult result{LotteryResultType::InvalidRequest};
     if (reply.code == Response::kSuccess) {
         result = {LotteryResultType::Success, reply.reward};
-        if (reply.reward > 0) wallet_->TakeBalance(reply.wallet);
         for (const InstantLotteryState& affected : reply.affectedLotteries) UpdateLottery(affected);
         UpdateLottery(reply.state);
     }

@@ -76,8 +76,6 @@ private:
     struct EnrollInstantLotteryResponse;
 
     void Enroll(const std::string& id, int retriesLeft, const Promise<LotteryResult>& enrolled);
-    /// Never rejects.
-    IPromise<> Resync();
     void UpdateLottery(const InstantLotteryState& state);
     LotteryResult Apply(const std::string& id, const EnrollInstantLotteryResponse& reply);
 

@@ -4,6 +4,7 @@
 #include "core/async/MapResult.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/rewards/IWalletManager.h"
+#include "core/services/rewards/PaidCall.h"
 #include "platform/device/IDevice.h"
 
 namespace VantorFramework::Tovarin {
@@ -38,7 +39,7 @@ struct TovarinOfferWall::AcceptOfferRequest {
 struct TovarinOfferWall::ClaimOfferRewardRequest {
     std::optional<std::string> error;
     int code = 0;
-    std::optional<Wallet> wallet;
+    std::optional<ServerWallet> wallet;
     std::optional<OfferData::Data> offer;
 
     DESCRIBE(ClaimOfferRewardRequest, (), error, code, wallet, offer)
@@ -63,7 +64,10 @@ std::vector<TovarinOfferWall::Entry> TovarinOfferWall::GetOffers() {
 
 IPromise<> TovarinOfferWall::FetchOffersData() {
     if (SaturatingSubtract(Now(), lastFetchTime_) < minTimeBetweenDataFetch_) return Promise<>::Resolved();
+    return ReadOffers();
+}
 
+IPromise<> TovarinOfferWall::ReadOffers() {
     const auto fetched = Promise<>::Create();
     cloudScript_->ExecuteCloudScript<GetOfferWallDataRequest>("GetOfferWalls", nullptr)
         .Always(Bind([this, fetched](const CloudScriptResult<GetOfferWallDataRequest>& result) {
@@ -93,13 +97,17 @@ OfferStatus TovarinOfferWall::GetStatus(const OfferData& offerData) {
 }
 
 template <class Reply>
-IPromise<Reply> TovarinOfferWall::Act(const std::string& function, const Offer& offer) {
+IPromise<Reply> TovarinOfferWall::Act(const std::string& function, const Offer& offer, bool paying) {
     const auto acted = Promise<Reply>::Create();
-    cloudScript_->ExecuteCloudScript<Reply>(function, OfferName{offer.id, offer.titleId}, true)
-        .Always(Bind([acted](const CloudScriptResult<Reply>& result) {
-            if (result.Ok() && result.reply.code == 200) return acted.Resolve(result.reply);
-            acted.Reject(Error(result.Ok() ? result.reply.error.value_or(EnumName(result.code)) : "No response"));
-        }));
+    const OfferName name{offer.id, offer.titleId};
+    const auto call = paying ? ExecutePaidCall<Reply>(*cloudScript_, App().GetModule<IWalletManager>(), function, name)
+                             : cloudScript_->ExecuteCloudScript<Reply>(function, name, true);
+    call.Always(Bind([this, acted](const CloudScriptResult<Reply>& result) {
+        if (result.Ok() && result.reply.code == 200) return acted.Resolve(result.reply);
+        const Error failure(result.Ok() ? result.reply.error.value_or(EnumName(result.code)) : "No response");
+        if (!result.MayHaveRun()) return acted.Reject(failure);
+        ReadOffers().Always([acted, failure] { acted.Reject(failure); });
+    }));
     return acted;
 }
 
@@ -118,13 +126,12 @@ IPromise<> TovarinOfferWall::DeleteOffer(const Offer& offer) {
 }
 
 IPromise<ClaimedOffer> TovarinOfferWall::ClaimOfferReward(const Offer& offer) {
-    return MapResult(Act<ClaimOfferRewardRequest>("ClaimOfferReward", offer),
-                     [this](const ClaimOfferRewardRequest& reply) {
-                         IWalletManager& wallet = *App().GetModule<IWalletManager>();
-                         wallet.TakeBalance(reply.wallet);
-                         return ClaimedOffer{reply.wallet.value_or(Wallet{wallet.Credits().Value(), wallet.Country()}),
-                                             UpdateOffer(reply.offer)};
-                     });
+    return MapResult(
+        Act<ClaimOfferRewardRequest>("ClaimOfferReward", offer, true), [this](const ClaimOfferRewardRequest& reply) {
+            // The balance shown, which is the reply's unless a later one overtook it.
+            IWalletManager& wallet = *App().GetModule<IWalletManager>();
+            return ClaimedOffer{Wallet{wallet.Credits().Value(), wallet.Country()}, UpdateOffer(reply.offer)};
+        });
 }
 
 TovarinOfferWall::Entry TovarinOfferWall::UpdateOffer(const std::optional<OfferData::Data>& offer) {

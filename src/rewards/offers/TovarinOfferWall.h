@@ -14,7 +14,8 @@
 namespace VantorFramework::Tovarin {
 
 /// The rewards platform's offers. The server keeps them and decides when one is completed; nothing is stored here.
-/// A failed action rejects with the server's error text, or with "No response".
+/// A failed action rejects with the server's error text, or with "No response"; one whose reply went wrong, which the
+/// server may have carried out, first reads the offers back, and a claim the balance too.
 class TovarinOfferWall final : public Module, public ICustomOfferWall {
 public:
     using Entry = std::shared_ptr<SharedData::OfferData>;
@@ -40,9 +41,11 @@ private:
 
     IPromise<> GetInitPromise() override;
 
-    /// Resolves with the reply of an action that the server carried out.
+    /// Resolves with the reply of an action that the server carried out. A `paying` one leaves the balance on show.
     template <class Reply>
-    IPromise<Reply> Act(const std::string& function, const SharedData::Offer& offer);
+    IPromise<Reply> Act(const std::string& function, const SharedData::Offer& offer, bool paying = false);
+    /// However soon after the last.
+    IPromise<> ReadOffers();
     Entry UpdateOffer(const std::optional<SharedData::OfferData::Data>& offer);
     std::int64_t Now() const;
 

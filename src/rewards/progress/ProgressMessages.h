@@ -28,7 +28,7 @@ using ClaimAchievementRequest = ClaimRequest<SharedData::AchievementData>;
 struct ClaimQuestRewardResponse {
     int code = 500;
     std::shared_ptr<SharedData::QuestData> quest;
-    std::optional<SharedData::Wallet> wallet;
+    std::optional<SharedData::ServerWallet> wallet;
 
     DESCRIBE(ClaimQuestRewardResponse, (), code, quest, wallet)
 };
@@ -36,7 +36,7 @@ struct ClaimQuestRewardResponse {
 struct ClaimAchievementRewardResponse {
     int code = 500;
     std::shared_ptr<SharedData::AchievementData> achievement;
-    std::optional<SharedData::Wallet> wallet;
+    std::optional<SharedData::ServerWallet> wallet;
 
     DESCRIBE(ClaimAchievementRewardResponse, (), code, achievement, wallet)
 };

@@ -8,6 +8,7 @@
 #include "base/numbers/Saturating.h"
 #include "base/text/Format.h"
 #include "core/app/BootConfig.h"
+#include "core/services/rewards/PaidCall.h"
 #include "engine/runtime/Application.h"
 #include "rewards/progress/ProgressMessages.h"
 #include "rewards/progress/ProgressTracker.h"
@@ -56,6 +57,26 @@ bool TakeClaimed(Items<Data>& records, std::vector<ProgressJournal::Entry>& jour
     replay(**old, journal);
     updated.Raise(*old);
     return true;
+}
+
+/// Sends a claim, and when its reply went wrong sends it once more: a claim that was made pays nothing the second time
+/// and answers with the record and the balance as they stand, so the repeat tells what the first one did.
+template <class Response, class Request>
+IPromise<CloudScriptResult<std::optional<Response>>> SendClaim(const Ref<ICloudScriptManager>& scripts,
+                                                               const Ref<IWalletManager>& wallet,
+                                                               const std::string& function, const Request& request,
+                                                               bool repeat = true) {
+    using Result = CloudScriptResult<std::optional<Response>>;
+    const auto sent = ExecutePaidCall<std::optional<Response>>(*scripts, wallet, function, request);
+    if (!repeat) return sent;
+    const auto settled = Promise<Result>::Create();
+    sent.Done([scripts, wallet, function, request, settled](const Result& result) {
+        if (!result.MayHaveRun()) return settled.Resolve(result);
+        SendClaim<Response>(scripts, wallet, function, request, false).Done([settled](const Result& repeated) {
+            settled.Resolve(repeated);
+        });
+    });
+    return settled;
 }
 
 }  // namespace
@@ -128,11 +149,10 @@ IPromise<> ProgressTracker::Claim(const std::string& function, const std::string
         if (!answer.Ok()) return result.Reject(Error(ToText(answer.code)));
         if (!answer.reply) return result.Reject(Error("Invalid response"));
         if (answer.reply->code != kSuccessCode) return result.Reject(Error(ToText(answer.reply->code)));
-        walletManager_->TakeBalance(answer.reply->wallet);
         update(*answer.reply);
         result.Resolve();
     };
-    cloudScriptManager_->ExecuteCloudScript<std::optional<Response>>(function, request, true).Done(Bind(settle));
+    SendClaim<Response>(cloudScriptManager_, walletManager_, function, request).Done(Bind(settle));
     return result.Then({}, Bind([this](const ErrorPtr& error) { OnClaimError.Raise(error); }));
 }
 

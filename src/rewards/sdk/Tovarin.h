@@ -85,7 +85,9 @@ public:
     static IStatefulEvent<int>& Kovits();
     static void RefreshKovitsAmount();
 
-    /// Whether the backend took the amount. Never rejects.
+    /// Whether the backend took the amount, also when a reply went wrong: the spend is then sent again under its id,
+    /// which the backend answers by whether it was made, and never charges twice. False only when it was refused, or
+    /// when no reply came through at all. Never rejects.
     static IPromise<bool> SpendKovits(int amount);
 
     /// Whether the rewards are of use to this player: the app they are spent in is installed, or some are earned.

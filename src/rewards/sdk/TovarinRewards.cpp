@@ -1,10 +1,15 @@
 // The facade's quests, achievements, offers and Kovits.
 
 #include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "base/json/Json.h"
-#include "core/async/MapResult.h"
 #include "core/records/Wallet.h"
+#include "core/services/rewards/PaidCall.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
 #include "platform/device/IDevice.h"
 #include "rewards/sdk/Tovarin.h"
 #include "rewards/sdk/TovarinState.h"
@@ -14,22 +19,44 @@ namespace TovarinSDK {
 namespace {
 
 using VantorFramework::SharedData::Progress;
-using VantorFramework::SharedData::Wallet;
+using VantorFramework::SharedData::ServerWallet;
 
 constexpr const char* kPartnerPackage = "com.roblox.client";
 
+/// A spend whose reply went wrong is sent again this often under the same id, which the backend answers by whether
+/// it was made.
+constexpr int kSpendResends = 2;
+
 struct SpendKovitsRequest {
     int amount = 0;
+    std::string spendId;
 
-    DESCRIBE(SpendKovitsRequest, (), amount)
+    DESCRIBE(SpendKovitsRequest, (), amount, spendId)
 };
 
 struct SpendKovitsResponse {
     int code = 0;
-    std::optional<Wallet> wallet;
+    std::optional<ServerWallet> wallet;
 
     DESCRIBE(SpendKovitsResponse, (), code, wallet)
 };
+
+/// Unique to one spend of one player's, across restarts and devices.
+std::string NewSpendId() {
+    return fmt::format("{:x}-{:016x}", Time::UtcNow().ToUnixSeconds(), Random::Bits());
+}
+
+void Spend(const std::string& request, int resendsLeft, const Promise<bool>& spent) {
+    const auto script = Sdk().Script();
+    if (!script) return spent.Resolve(false);
+    ExecutePaidCall<SpendKovitsResponse>(*script, Sdk().Wallet(), "SpendKovits", request)
+        .Done([request, resendsLeft, spent](const CloudScriptResult<SpendKovitsResponse>& result) {
+            if (result.Ok()) return spent.Resolve(result.reply.code == 200);
+            if (result.MayHaveRun() && resendsLeft > 0) return Spend(request, resendsLeft - 1, spent);
+            // Whether a spend whose every reply went wrong was made is not known: it is answered as not made.
+            spent.Resolve(false);
+        });
+}
 
 /// Forwards a call that has to wait until the app is ready.
 template <class Interface, class Operation, class... Args>
@@ -92,20 +119,11 @@ void Tovarin::RefreshKovitsAmount() {
 }
 
 IPromise<bool> Tovarin::SpendKovits(int amount) {
-    const auto script = Sdk().Script();
-    if (!script) return Promise<bool>::Resolved(false);
-
+    if (!Sdk().Script()) return Promise<bool>::Resolved(false);
     // This function takes its request as a JSON text, not as an object.
-    const std::string request = Json::Write(SpendKovitsRequest{amount});
-    return MapResult(script->ExecuteCloudScript<SpendKovitsResponse>("SpendKovits", request, true),
-                     [](const CloudScriptResult<SpendKovitsResponse>& result) {
-                         const auto wallet = Sdk().Wallet();
-                         // The spend may have been made and only its reply lost, so the balance is read again.
-                         if (!result.Ok() && wallet) wallet->Refresh();
-                         if (!result.Ok() || result.reply.code != 200) return false;
-                         if (wallet) wallet->TakeBalance(result.reply.wallet);
-                         return true;
-                     });
+    const auto spent = Promise<bool>::Create();
+    Spend(Json::Write(SpendKovitsRequest{amount, NewSpendId()}), kSpendResends, spent);
+    return spent;
 }
 
 bool Tovarin::IsRobloxInstalled() {

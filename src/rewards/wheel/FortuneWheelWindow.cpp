@@ -92,19 +92,21 @@ void FortuneWheelWindow::OnSpinClick() {
     spinButton->interactable = false;
     reward_.reset();
     const Ref<IAdsManager> ads = App<>::Core()->GetModule<IAdsManager>();
-    ads->ShowRewardedWithLoadingWindow(LOTTERY_ID).Done(Bind([this, ads](bool rewarded) {
-        ads->ShowInterstitial(LOTTERY_ID).Always(Bind([this, rewarded] {
-            if (rewarded) return Spin();
+    ads->ShowRewardedWithLoadingWindow(LOTTERY_ID).Done(Bind([this, ads, spin = ++spin_](bool rewarded) {
+        ads->ShowInterstitial(LOTTERY_ID).Always(Bind([this, rewarded, spin] {
+            if (rewarded) return Spin(spin);
             spinButton->interactable = true;
         }));
     }));
 }
 
-void FortuneWheelWindow::Spin() {
+void FortuneWheelWindow::Spin(unsigned spin) {
     // A player who closed the window between the ads has earned the prize all the same.
     if (IsShown()) StartRoutine(SpinRoutine());
-    LotteriesReady().Done(Bind([this] {
-        Lotteries::Instant().Enroll(LOTTERY_ID).Done(Bind([this](const LotteryResult& result) {
+    LotteriesReady().Done(Bind([this, spin] {
+        Lotteries::Instant().Enroll(LOTTERY_ID).Done(Bind([this, spin](const LotteryResult& result) {
+            // A later spin's wheel is that spin's own to stop or close; the balance has been settled all the same.
+            if (spin != spin_) return;
             if (result.type == LotteryResultType::Success) {
                 reward_ = result.rewardAmount;
                 return;

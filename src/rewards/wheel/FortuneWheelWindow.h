@@ -41,7 +41,7 @@ public:
 private:
     void OnPause();
     void OnSpinClick();
-    void Spin();
+    void Spin(unsigned spin);
     Routine SpinRoutine();
 
     void Draw();
@@ -53,6 +53,9 @@ private:
     float angle_ = 0;
     /// Of the spin in progress; absent until the server has told it.
     std::optional<int> reward_;
+    /// Counts the spins begun: only the latest one's answer acts on the wheel, since the player may have backed out of
+    /// an earlier one and spun again.
+    unsigned spin_ = 0;
     /// The cooldown that the texts show.
     std::optional<TimeSpan> updatedCooldown_;
     Ref<IWalletManager> wallet_;

@@ -12,6 +12,10 @@ int Ledger::Balance() const {
     return Base::SaturatingCast<int>(sum->Int(0));
 }
 
+std::int64_t Ledger::Version() const {
+    return database_.QueryFirst("SELECT count(*) FROM ledger WHERE player = ?", {player_})->Int(0);
+}
+
 std::vector<LedgerEntry> Ledger::Entries() const {
     std::vector<LedgerEntry> entries;
     for (const auto& row :

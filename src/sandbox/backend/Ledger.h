@@ -11,7 +11,7 @@ namespace Sandbox {
 struct LedgerEntry {
     /// Negative for what was spent.
     int amount;
-    /// What it was for: "quest:grab_reward:1", "lottery:fortune_wheel", "spend".
+    /// What it was for: "quest:grab_reward:1", "lottery:fortune_wheel", "spend", "spend:<its id>".
     std::string reason;
 
     bool operator==(const LedgerEntry&) const = default;
@@ -23,6 +23,8 @@ public:
     Ledger(Engine::Database& database, std::string player) : database_(database), player_(std::move(player)) {}
 
     int Balance() const;
+    /// The number of entries, which grows with each: of two balances, the one taken at the larger version is the later.
+    std::int64_t Version() const;
     std::vector<LedgerEntry> Entries() const;
     bool Has(const std::string& reason) const;
     /// The sum of the entries with this reason.

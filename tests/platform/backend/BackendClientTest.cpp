@@ -85,7 +85,7 @@ TEST_F(BackendClientTest, ALoginOpensASessionThatLastsUntilItIsForgotten) {
     EXPECT_EQ(first.InfoResultPayload.value().PlayerProfile.value().PlayerId, web.Player());
     EXPECT_FALSE(LogIn("device").NewlyCreated);
     EXPECT_EQ(Call(&BackendClient::ExecuteCloudScript, {"GetWallet", {"{}"}}).FunctionResult.text,
-              R"({"country":"US","rubyCredits":0})");
+              R"({"country":"US","rubyCredits":0,"version":0})");
     EXPECT_EQ(web.Traffic().Calls("GetWallet").at(0).argument, "{}");
     EXPECT_EQ(Call(&BackendClient::ExecuteCloudScript, {"Missing"}).Error.value().Error, "CloudScriptNotFound");
     EXPECT_THAT(Call(&BackendClient::GetTitleData, {{"game_meta", "missing"}}).Data,

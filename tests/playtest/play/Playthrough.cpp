@@ -79,7 +79,19 @@ void Playthrough::PlayToStartScreen() {
 }
 
 void Playthrough::PlayLevels(int count) {
-    for (const int goal = referee_.LevelsDone() + count; referee_.LevelsDone() < goal;) PlayFrame();
+    for (const int goal = referee_.LevelsDone() + count; referee_.LevelsDone() < goal;) {
+        const int done = referee_.LevelsDone();
+        PlayFrame();
+        if (referee_.LevelsDone() > done) CheckLevelsKovits();
+    }
+}
+
+void Playthrough::CheckLevelsKovits() {
+    if (saboteur_ || options_.offline) return;
+    // Replies still on their way come in.
+    for (int frame = 0; frame < kFramesToSettle; ++frame) WatchFrame();
+    if (!TovarinSDK::Tovarin::Connected().Value()) return;
+    referee_.CheckKovits(web_.Backend().LedgerOf(web_.Player()), false);
 }
 
 void Playthrough::PlayFor(double seconds) {
@@ -125,6 +137,9 @@ void Playthrough::Play() {
         if (saboteur_) {
             saboteur_->Stop();
             saboteur_.reset();
+            // A read that failed leaves the last balance known on show, which is no fault: the level after the
+            // faults begins from the backend's.
+            Settle();
             PlayLevels(1);
         }
         PlayToStartScreen();

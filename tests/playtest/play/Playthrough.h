@@ -49,6 +49,9 @@ private:
     void Settle();
     /// Sends the app to the background and back, which makes it read the balance, and compares that with the ledger.
     void CheckKovits(bool mustBeConnected);
+    /// At the end of a level played on a sound network, compares the balance shown with the ledger as it is, with no
+    /// read of the balance but those that the level's paid calls made.
+    void CheckLevelsKovits();
 
     PlayOptions options_;
     Testing::TestRun run_;

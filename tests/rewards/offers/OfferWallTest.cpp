@@ -113,7 +113,7 @@ TEST_F(OfferWallTest, OddRepliesSettleAndChangeNothing) {
     Get<IWalletManager>().ForceRefresh(7);
     Traffic().Inject("ClaimOfferReward", Fault::FunctionResult(R"({"code":200})"), 1);
     EXPECT_EQ(Await(Wall().ClaimOfferReward(offer)).offer, nullptr);
-    EXPECT_EQ(Tovarin::Kovits().Value(), 7);
+    EXPECT_EQ(Tovarin::Kovits().Value(), web.Balance()) << "a reply without a balance reads it back";
     EXPECT_EQ(Wall().GetStatus(*Wall().GetOffers()[0]), OfferStatus::Available);
 
     offer.storeUrl = "file:///etc/passwd";

@@ -112,7 +112,8 @@ TEST_F(ProgressTrackerTest, AFailedClaimIsReportedAndItsRetryPaysExactlyOnce) {
     Tracker().IncrementQuest("daily", 10);
     Traffic().Inject("ClaimQuestReward", Fault::FunctionResult("{}"), 1);
     EXPECT_EQ(AwaitError(Tracker().ClaimQuestReward("daily")), "500");
-    Traffic().Inject("ClaimQuestReward", Fault::ReplyLost(), 1);
+    // The claim and the repeat that would tell whether it was made.
+    Traffic().Inject("ClaimQuestReward", Fault::ReplyLost(), 2);
     EXPECT_EQ(AwaitError(Tracker().ClaimQuestReward("daily")), "NoInternet");
     EXPECT_THAT(reported, ElementsAre("403", "500", "NoInternet"));
     EXPECT_EQ(Tracker().GetQuestStatus("daily"), Status::Completed);
@@ -133,9 +134,8 @@ TEST_F(ProgressTrackerTest, ASuccessWithoutWalletOrRecordChangesNeitherAndRefres
 
     Traffic().Inject("ClaimQuestReward", Fault::FunctionResult(R"({"code":200})"));
     Await(Tracker().ClaimQuestReward("daily"));
-    EXPECT_EQ(Credits(), 7);
+    EXPECT_EQ(Credits(), 107) << "read back before the claim settles";
     EXPECT_EQ(Tracker().GetQuestStatus("daily"), Status::Completed);
-    EXPECT_TRUE(RunUntil([] { return Credits() == 107; }));
 }
 
 TEST_F(ProgressTrackerTest, EveryChangeIsSavedWithinAFrameSoThatAKillKeepsIt) {

@@ -136,7 +136,8 @@ TEST_F(TrackerScreensTest, AClaimWhoseReplyIsLostIsRetriedAfterReconnectingAndPa
     Tovarin::IncrementAchievement("level_achievement", 1);
     WaitOutPopUp();
     TapNamed("TrackerButton");
-    Traffic().Inject("ClaimAchievementReward", Fault::ReplyLost(), 1);
+    // Both the claim and the repeat that would tell whether it was made.
+    Traffic().Inject("ClaimAchievementReward", Fault::ReplyLost(), 2);
     TapNamed("Claim");
     ASSERT_TRUE(RunUntil(IsShown<PopUpWindow>));
     AwaitWindows();

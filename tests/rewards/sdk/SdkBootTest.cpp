@@ -188,7 +188,8 @@ TEST_F(SdkBootTest, KovitsAreSpentOnlyWhenTheBackendAgrees) {
     BootSdk();
     web.Backend().Grant(web.Player(), 80);
     EXPECT_TRUE(Await(Tovarin::SpendKovits(50)));
-    EXPECT_EQ(Traffic().Calls("SpendKovits").at(0).argument, R"("{\"amount\":50}")");
+    EXPECT_THAT(Traffic().Calls("SpendKovits").at(0).argument,
+                testing::StartsWith(R"("{\"amount\":50,\"spendId\":\")"));
     EXPECT_FALSE(Await(Tovarin::SpendKovits(50)));
     EXPECT_EQ(Tovarin::Kovits().Value(), 30);
 

@@ -198,6 +198,56 @@ TEST_F(FortuneWheelTest, AFailedEnrolmentClosesItWithAMessageAndTheNextShowHasTh
     EXPECT_EQ(Wheel().limitText->GetText(), "2/3");
 }
 
+/// The player backs out of a turning wheel, opens it again and spins while the first spin still waits on its answer.
+TEST_F(FortuneWheelTest, AnEarlierSpinsAnswerNeverStopsClosesOrPaysALaterSpinsWheel) {
+    const auto serverPays = [this](int chance) {
+        web.Backend().SetTitleData("LotteryConfig", fmt::format(R"({{"instantLotteries":[{{"id":"fortune_wheel",
+            "maximumAttempts":9,"possibleRewards":[{{"amount":100,"chance":{}}}],"giveConsolatoryPrize":true,
+            "minConsolatoryPrize":4,"maxConsolatoryPrize":4}}]}})",
+                                                                chance));
+    };
+    Open();
+    const struct {
+        const char* name;
+        /// For the first spin's enrolment, and for the reads that follow it.
+        Fault enrolment, read;
+        /// For the second spin's enrolment.
+        Fault second;
+    } cases[] = {{"a late outcome", Fault::Delay(6), Fault(), Fault::Delay(10)},
+                 {"a slow read-back after a lost reply", Fault::ReplyLost(), Fault::Delay(6), Fault()}};
+    for (const auto& [name, enrolment, read, second] : cases) {
+        SCOPED_TRACE(name);
+        const int before = web.Balance();
+        serverPays(0);
+        Traffic().Inject(kEnroll, enrolment, 1);
+        Traffic().Inject("GetWallet", read);
+        Traffic().Inject("GetInstantLotteries", read);
+        const double start = Time::Now();
+        BeginSpin();
+        Frames();
+        serverPays(100);
+        user.PressBack();
+        AwaitWindows();
+        ASSERT_FALSE(Wheel().IsShown());
+        Traffic().Heal();
+        Traffic().Inject(kEnroll, second, 1);
+        TapNamed("WheelButton");
+        BeginSpin();
+        ASSERT_LT(Time::Now() - start, 6) << "the second spin began before the first one's answer";
+        ASSERT_TRUE(RunUntil([] { return !IsSpinning(); }, 14));
+        Seconds(7);
+        EXPECT_TRUE(Wheel().IsShown());
+        EXPECT_FALSE(User::SeesText("Something went wrong"));
+        ASSERT_TRUE(PointedAt());
+        EXPECT_EQ(PointedAt()->Value(), 100);
+        EXPECT_EQ(web.Balance(), before + 104);
+        EXPECT_EQ(Wheel().kovitsText->GetText(), std::to_string(web.Balance()));
+        EXPECT_EQ(Get<IWalletManager>().Credits().Value(), web.Balance());
+        TapNamed("Close");
+        TapNamed("WheelButton");
+    }
+}
+
 TEST_F(FortuneWheelTest, ItWaitsForTheLotteryService) {
     Traffic().Inject("GetDailyLotteryData", Fault::Delay(5), 1);
     Start();

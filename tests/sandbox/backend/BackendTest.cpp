@@ -45,7 +45,7 @@ TEST_F(BackendTest, ABadRequestGetsTheMatchingErrorAndChangesNothing) {
     EXPECT_EQ(player.Run("MintKovits"), R"("CloudScriptNotFound")");
     EXPECT_THAT(web.Backend().Players(), ElementsAre(player.id));
     EXPECT_EQ(player.Call("GetUserData", "{}"), R"({"Data":{}})");
-    EXPECT_EQ(player.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":10})");
+    EXPECT_EQ(player.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":10,"version":1})");
 }
 
 TEST_F(BackendTest, EveryFunctionThatTakesAnArgumentRefusesOneOfTheWrongType) {
@@ -72,8 +72,21 @@ TEST_F(BackendTest, OnlyAPositiveAmountWithinOnesOwnBalanceCanBeSpent) {
     EXPECT_EQ(ValueAt(other.Run("SpendKovits", Spend("1")), "code"), 400);
 
     EXPECT_EQ(player.Run("SpendKovits", Spend("50")),
-              R"({"code":200,"error":null,"wallet":{"country":"US","rubyCredits":0}})");
+              R"({"code":200,"error":null,"wallet":{"country":"US","rubyCredits":0,"version":2}})");
     EXPECT_THAT(web.Backend().LedgerOf(player.id), ElementsAre(LedgerEntry{50, "grant"}, LedgerEntry{-50, "spend"}));
+}
+
+TEST_F(BackendTest, ASpendSentAgainUnderItsIdIsAnsweredAsMadeAndChargesOnce) {
+    web.Backend().Grant(player.id, 30);
+    const auto spend = [](const std::string& id) {
+        return Base::Json::Write(fmt::format(R"({{"amount":10,"spendId":"{}"}})", id));
+    };
+    for (int sending = 0; sending < 3; ++sending)
+        EXPECT_EQ(ValueAt(player.Run("SpendKovits", spend("a")), "code"), 200);
+    EXPECT_EQ(ValueAt(player.Run("SpendKovits", spend("b")), "wallet/rubyCredits"), 10);
+    for (const std::string& id : {std::string(), std::string(65, 'x')}) EXPECT_EQ(Code("SpendKovits", spend(id)), 400);
+    EXPECT_THAT(web.Backend().LedgerOf(player.id),
+                ElementsAre(LedgerEntry{30, "grant"}, LedgerEntry{-10, "spend:a"}, LedgerEntry{-10, "spend:b"}));
 }
 
 TEST_F(BackendTest, TheBalanceStopsAtTheLargestNumberAClientCanHold) {
@@ -123,8 +136,11 @@ TEST_F(BackendTest, ADeletedOrOverdueOfferNeverCompletesAndAnOutsideActionPaysOn
     for (const char* offer : {R"({"offerId":"deleted"})", R"({"offerId":"overdue"})"})
         EXPECT_EQ(Code("ClaimOfferReward", offer), 403);
 
-    EXPECT_EQ(player.Run("CompleteOfferWallAction"), R"({"code":200,"error":null,"reward":25})");
-    EXPECT_EQ(player.Run("CompleteOfferWallAction"), R"({"code":200,"error":null,"reward":0})");
+    const std::string paid =
+        R"({"code":200,"error":null,"reward":25,"wallet":{"country":"US","rubyCredits":25,"version":1}})";
+    EXPECT_EQ(player.Run("CompleteOfferWallAction"), paid);
+    EXPECT_EQ(player.Run("CompleteOfferWallAction"),
+              R"({"code":200,"error":null,"reward":0,"wallet":{"country":"US","rubyCredits":25,"version":1}})");
     EXPECT_EQ(web.Balance(), 25);
 }
 

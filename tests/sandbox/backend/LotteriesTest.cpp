@@ -65,8 +65,9 @@ TEST_F(BackendLotteriesTest, TheSlotMachineTakesTheBetAndPaysItsMultiple) {
     web.Backend().Grant(player.id, 10);
     for (const char* bet : {R"({"bet":0})", R"({"bet":-1})", R"({"bet":11})"})
         EXPECT_EQ(Code("RollSlotMachine", bet), 400);
-    EXPECT_EQ(player.Run("RollSlotMachine", R"({"bet":5})"),
-              R"({"code":200,"error":null,"multiplier":1.5,"reward":7,"wallet":{"country":"US","rubyCredits":12}})");
+    EXPECT_EQ(
+        player.Run("RollSlotMachine", R"({"bet":5})"),
+        R"({"code":200,"error":null,"multiplier":1.5,"reward":7,"wallet":{"country":"US","rubyCredits":12,"version":3}})");
 }
 
 TEST_F(BackendLotteriesTest, TheRaffleTakesValidTicketsUpToItsLimit) {

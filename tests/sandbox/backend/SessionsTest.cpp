@@ -25,7 +25,7 @@ TEST_F(SessionsTest, ATicketEndsAtItsAgeOnTheBackendsClockAndALoginOpensAnother)
     const WirePlayer again(web.Services(), "first device");
     EXPECT_EQ(again.id, player.id);
     EXPECT_EQ(Data(player), kEnded) << "a new login brings no old ticket back";
-    EXPECT_EQ(again.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":0})");
+    EXPECT_EQ(again.Run("GetWallet", "{}"), R"({"country":"US","rubyCredits":0,"version":0})");
 
     web.Backend().SetTicketLifetime(60);
     clock->Advance(59);

@@ -217,4 +217,38 @@ TEST_F(WalletTest, AReplyThatALaterReadOrAHandedBalanceOvertookIsDropped) {
     }
 }
 
+/// The server's count of ledger changes orders two paid calls' balances whatever order they were sent in; without it,
+/// the balance of the call sent first loses and is read again, since the server may have taken it last.
+TEST_F(WalletTest, APaidCallsBalanceIsOrderedByTheServersCountElseByWhenItWasSentAndThenReadAgain) {
+    Boot();
+    web.Backend().Grant(web.Player(), 40);
+    Traffic().ForgetCalls();
+    const auto Paid = [](int credits, std::optional<std::int64_t> version) {
+        return SharedData::ServerWallet{{credits, "US"}, version};
+    };
+
+    const auto first = Wallet().BeginChange();
+    const auto second = Wallet().BeginChange();
+    Await(Wallet().EndChange(second, Paid(30, 1)));
+    Await(Wallet().EndChange(first, Paid(45, 2)));
+    EXPECT_EQ(Wallet().Credits().Value(), 45) << "the first call was served last";
+    Await(Wallet().EndChange(Wallet().BeginChange(), Paid(30, 1)));
+    EXPECT_EQ(Wallet().Credits().Value(), 45);
+    EXPECT_EQ(Traffic().Count("GetWallet"), 0);
+
+    const auto early = Wallet().BeginChange();
+    const auto late = Wallet().BeginChange();
+    Await(Wallet().EndChange(late, Paid(35, std::nullopt)));
+    EXPECT_EQ(Wallet().Credits().Value(), 35);
+    Await(Wallet().EndChange(early, Paid(33, std::nullopt)));
+    EXPECT_EQ(Wallet().Credits().Value(), web.Balance());
+    EXPECT_EQ(Traffic().Count("GetWallet"), 1);
+
+    // Nor is a reply for a player who is no longer shown anybody's.
+    const auto before = Wallet().BeginChange();
+    Auth().Logout();
+    Await(Wallet().EndChange(before, Paid(99, 50)));
+    EXPECT_EQ(Wallet().Credits().Value(), 0);
+}
+
 }  // namespace

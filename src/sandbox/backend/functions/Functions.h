@@ -40,7 +40,9 @@ struct Verdict {
 struct Wallet {
     int rubyCredits = 0;
     std::string country;
-    DESCRIBE(Wallet, (), rubyCredits, country)
+    /// The ledger's version that the balance was taken at.
+    std::int64_t version = 0;
+    DESCRIBE(Wallet, (), rubyCredits, country, version)
 };
 
 /// How the reply of every function that may change the balance begins.

@@ -67,9 +67,9 @@ struct OfferReply : WalletVerdict {
     DESCRIBE(OfferReply, (WalletVerdict), offer)
 };
 
-struct ActionReply : Verdict {
+struct ActionReply : WalletVerdict {
     int reward = 0;
-    DESCRIBE(ActionReply, (Verdict), reward)
+    DESCRIBE(ActionReply, (WalletVerdict), reward)
 };
 
 OfferState StateOf(const Call& call, const OfferRule& rule) {
@@ -119,7 +119,8 @@ OfferReply ClaimOfferReward(const Call& call, const OfferRequest& request) {
 
 /// The call does not say which action it means, so a player is paid for one.
 ActionReply CompleteOfferWallAction(const Call& call) {
-    return {{}, LedgerOf(call).PayOnce(ServerConfig::Of(call).offerWallActionReward, "offer wall action")};
+    const int reward = LedgerOf(call).PayOnce(ServerConfig::Of(call).offerWallActionReward, "offer wall action");
+    return {SuccessWithWallet(call), reward};
 }
 
 }  // namespace

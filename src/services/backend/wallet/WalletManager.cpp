@@ -1,5 +1,7 @@
 #include "services/backend/wallet/WalletManager.h"
 
+#include <algorithm>
+
 #include "core/app/IApp.h"
 #include "core/app/IBoot.h"
 #include "core/services/device/ISerializator.h"
@@ -27,30 +29,59 @@ IPromise<> WalletManager::GetInitPromise() {
 IPromise<> WalletManager::Refresh() {
     const auto promise = Promise<>::Create();
     const auto apply = [this, promise, read = ++changes_,
-                        player = ShownPlayer()](const CloudScriptResult<SharedData::Wallet>& result) {
-        // A later read or a balance handed over since has overtaken this reply, which may be of an older balance.
-        if (read < shownChange_) return promise.Resolve();
+                        player = ShownPlayer()](const CloudScriptResult<SharedData::ServerWallet>& result) {
         // A reply is only given to the player it was asked for, who may no longer be the one shown.
         if (result.Ok() && player == ShownPlayer()) {
-            shownChange_ = read;
-            static_cast<SharedData::Wallet&>(wallet_) = result.reply;
-            wallet_.player = player;
-            App().Serializator()->Serialize(wallet_);
+            bool byVersion = false;
+            if (!IsOlder(read, result.reply.version, byVersion)) Apply(result.reply, read);
         }
         Show();
         promise.Resolve();
     };
-    cloudScriptManager_->ExecuteCloudScript<SharedData::Wallet>("GetWallet", RawJson{"{}"}).Always(Bind(apply));
+    cloudScriptManager_->ExecuteCloudScript<SharedData::ServerWallet>("GetWallet", RawJson{"{}"}).Always(Bind(apply));
     return promise;
 }
 
 void WalletManager::ForceRefresh(int amount) {
     shownChange_ = ++changes_;
+    shownVersion_.reset();
     // The country of another player's copy is not this player's.
     if (!KeepsShownPlayers()) wallet_ = {{.country = std::nullopt}, ShownPlayer()};
     wallet_.rubyCredits = amount;
     App().Serializator()->Serialize(wallet_);
     Show();
+}
+
+IWalletManager::Sending WalletManager::BeginChange() {
+    return {++changes_, ShownPlayer()};
+}
+
+IPromise<> WalletManager::EndChange(const Sending& sending, const std::optional<SharedData::ServerWallet>& wallet) {
+    if (sending.player != ShownPlayer()) return Promise<>::Resolved();
+    bool byVersion = false;
+    if (!wallet || IsOlder(sending.order, wallet->version, byVersion)) {
+        // Of two balances ordered by when they were sent, the server may have taken the earlier one last.
+        return wallet && byVersion ? Promise<>::Resolved() : Refresh();
+    }
+    Apply(*wallet, sending.order);
+    Show();
+    return Promise<>::Resolved();
+}
+
+bool WalletManager::IsOlder(unsigned order, const std::optional<std::int64_t>& version, bool& byVersion) const {
+    // Another player's copy, or none, is no balance of this player's to keep.
+    if (!KeepsShownPlayers()) return false;
+    byVersion = version && shownVersion_ && versionPlayer_ == ShownPlayer();
+    return byVersion ? *version < *shownVersion_ : order < shownChange_;
+}
+
+void WalletManager::Apply(const SharedData::ServerWallet& wallet, unsigned order) {
+    shownChange_ = std::max(shownChange_, order);
+    shownVersion_ = wallet.version;
+    versionPlayer_ = ShownPlayer();
+    static_cast<SharedData::Wallet&>(wallet_) = wallet;
+    wallet_.player = ShownPlayer();
+    App().Serializator()->Serialize(wallet_);
 }
 
 std::optional<std::string> WalletManager::Country() const {
