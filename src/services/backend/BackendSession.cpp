@@ -1,7 +1,10 @@
 #include "services/backend/BackendSession.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/app/App.h"
+#include "core/services/device/ITimer.h"
 #include "engine/runtime/Time.h"
 
 namespace VantorFramework::Playfab {
@@ -21,7 +24,6 @@ void BackendSession::Opened(Renewal renewal) {
 
 void BackendSession::Dispatch(const CallPtr& call) {
     call->player = Client().PlayerId();
-    call->session = Client().SessionNumber();
     // Once the session has ended, a call logs in again before it is sent.
     if (Client().SessionEnded()) return AwaitRenewal(call);
     call->send(call);
@@ -55,16 +57,36 @@ IPromise<CloudActionResult> BackendSession::Renew() {
     if (renewing_ && renewing_->IsPending()) return *renewing_;
     // A ticket refused soon after a login is no reason for another: the backend may refuse every fresh one, and
     // whoever asks, a call, a sync that checks the login or the player, would log in again each time.
-    const bool tooSoon = lastLoginAt_ && Engine::Time::Real() - *lastLoginAt_ < kRenewalSpacingSeconds;
-    if (tooSoon || !CanRenew()) {
+    if (SecondsUntilRenewal() > 0 || !CanRenew()) {
         RenewalSettled();
         return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
     }
-    lastLoginAt_ = Engine::Time::Real();
+    const auto before = std::exchange(lastLoginAt_, Engine::Time::Real());
     const IPromise<CloudActionResult> renewing = renewal_();
+    // One that gave up at once sent no login, and holds back none.
+    if (!renewing.IsPending()) lastLoginAt_ = before;
     renewing_ = renewing;
     renewing.Always(Bind([this] { RenewalSettled(); }));
     return renewing;
+}
+
+IPromise<CloudActionResult> BackendSession::RenewWhenDue() {
+    const double wait = SecondsUntilRenewal();
+    if (wait <= 0 || !CanRenew()) return Renew();
+    if (heldBack_ && heldBack_->IsPending()) return *heldBack_;
+    const auto promise = Promise<CloudActionResult>::Create();
+    heldBack_ = promise;
+    // Unscaled time runs no faster than real time; what rounding leaves of the minute is waited for again.
+    Core::App<>::Core()->Timer()->WaitForUnscaled(static_cast<float>(wait)).Done(Bind([this, promise] {
+        heldBack_.reset();
+        RenewWhenDue().Done([promise](CloudActionResult result) { promise.Resolve(result); });
+    }));
+    return promise;
+}
+
+double BackendSession::SecondsUntilRenewal() const {
+    if (!lastLoginAt_ || (renewing_ && renewing_->IsPending())) return 0;
+    return std::max(0.0, *lastLoginAt_ + kRenewalSpacingSeconds - Engine::Time::Real());
 }
 
 void BackendSession::RenewalSettled() {
@@ -80,7 +102,7 @@ void BackendSession::RenewalSettled() {
 }
 
 bool BackendSession::HoldsNewSession(const Call& call) {
-    return IsFor(call) && Client().IsLoggedIn() && Client().SessionNumber() != call.session;
+    return IsFor(call) && Client().IsLoggedIn();
 }
 
 void BackendSession::Client_OnCredentialsChanged() {

@@ -101,13 +101,13 @@ TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionIsSentOnceMoreAfterALoginTha
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 2);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
 
-    // A login that fails or never answers is the answer too, by the login's own time-out at the latest.
+    // A login that fails or never answers is the answer too, by the request's own time-out at the latest.
     for (const Fault& login : {Fault::Unavailable(), Fault::Silence()}) {
         Await(Auth().LoginWithDeviceId());
         clock->Advance(24 * 3600);
         Traffic().ForgetCalls();
         Traffic().Inject("LoginWithCustomID", login, 1);
-        EXPECT_EQ(Await(wallet(), 6).code, BadRequest);
+        EXPECT_EQ(Await(wallet(), Playfab::Backend::BackendClient::kTimeoutSeconds + 1).code, BadRequest);
         EXPECT_EQ(Traffic().Count("GetWallet"), 1);
     }
     Traffic().Heal();

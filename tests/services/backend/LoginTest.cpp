@@ -122,14 +122,16 @@ TEST_F(LoginTest, AFailedLoginDisconnectsAndKeepsTheProfileWhileALogoutDoesTheRe
         {Fault::Refusal(Sandbox::ApiError::AccountDeleted), CloudActionResult::AccountNotFound},
         {Fault::Refusal(Sandbox::ApiError::AccountNotFound), CloudActionResult::AccountNotFound},
         {Fault::Unavailable(), CloudActionResult::UnknownError},
-        {Fault::Garbage(), CloudActionResult::UnknownError}};
+        {Fault::Garbage(), CloudActionResult::UnknownError},
+        {Fault::Data(R"({"SessionTicket":"t"})"), CloudActionResult::UnknownError}};
     for (const auto& [fault, result] : cases) {
         Traffic().Inject(kLogin, fault, 1);
         EXPECT_EQ(Await(Auth().LoginWithDeviceId()), result);
         EXPECT_TRUE(Auth().LoggedIn() && !Auth().Connected().Value());
     }
-    Traffic().Inject(kLogin, Fault::Data(R"({"SessionTicket":"t"})"), 1);
-    EXPECT_EQ(AwaitError(Auth().Login()), "PLAYFAB: Empty payload!");
+    Promise<CloudActionResult> external = Promise<CloudActionResult>::Create();
+    Auth().ProcessExternalLogin(42, external);
+    EXPECT_EQ(AwaitError(IPromise<CloudActionResult>(external)), "PLAYFAB: Empty payload!");
 
     Await(Auth().Login());
     Auth().Logout();

@@ -148,7 +148,10 @@ TEST_F(SessionTest, ASessionThatCannotBeRenewedShowsOnTheAccountScreensAsAFailed
     Seconds(1);
     EXPECT_TRUE(offersRetry());
     user.Tap(panel.reconnectButton);
-    Seconds(6);
+    Seconds(1);
+    EXPECT_TRUE(User::SeesText("Something went wrong")) << "the reconnect says at once that it cannot log in";
+    user.PressBack();
+    Seconds(1);
     EXPECT_TRUE(offersRetry()) << "the reconnect does not log in as another account";
     App().WindowsManager()->Show<CloudManagerWindow, CloudManagerArgs>({Auth(), Social(), nullptr, nullptr});
     Seconds(1);

@@ -29,6 +29,7 @@ IPromise<std::vector<ILeaderboard::Entry>> PlayfabLeaderboard::FetchEntries(bool
     const auto onResult = [this, self = shared_from_this(), promise,
                            fetch = ++fetchesSent_](const Backend::LeaderboardResult& result) {
         // A reply that a later one has overtaken may be of the other ranking.
+        FollowPlayer();
         if (fetch < bufferedFetch_) return promise.Resolve(leaderboardBuffer_);
         bufferedFetch_ = fetch;
         for (const Entry& entry : std::exchange(leaderboardBuffer_, {})) entry->ReturnToPool();
@@ -53,14 +54,32 @@ IPromise<std::vector<ILeaderboard::Entry>> PlayfabLeaderboard::FetchEntries(bool
 }
 
 ILeaderboard::Entry PlayfabLeaderboard::GetPlayerEntry() {
+    FollowPlayer();
     cloudProfile_ = profileHandler_();
     return playerEntry_;
+}
+
+std::string PlayfabLeaderboard::ShownPlayer() const {
+    const auto profile = profileHandler_();
+    return profile ? profile->Id() : "";
+}
+
+void PlayfabLeaderboard::FollowPlayer() {
+    if (IsShownPlayers()) return;
+    player_ = ShownPlayer();
+    if (playerEntry_) playerEntry_->ReturnToPool();
+    playerEntry_ = nullptr;
+    for (const Entry& entry : std::exchange(leaderboardBuffer_, {})) entry->ReturnToPool();
+    entriesInSync_ = false;
+    // The new player's score is due as soon as time allows, whatever the last one's was.
+    lastPostedScore_ = {};
 }
 
 IPromise<ILeaderboard::Entry> PlayfabLeaderboard::FetchPlayerEntry() {
     const auto promise = Promise<Entry>::Create();
     const auto onResult = [this, self = shared_from_this(), promise](const Backend::LeaderboardResult& result) {
         if (result.Leaderboard.empty()) return promise.Reject(EntryPointNotFoundError("Entry point was not found."));
+        FollowPlayer();
         if (playerEntry_) playerEntry_->ReturnToPool();
         playerEntry_ = TakeEntry(result.Leaderboard.front());
         cloudProfile_ = profileHandler_();
@@ -89,6 +108,7 @@ ILeaderboard::Entry PlayfabLeaderboard::TakeEntry(const Backend::LeaderboardRow&
 
 void PlayfabLeaderboard::TryPostScore() {
     if (!scoreHandler_ || Time::Now() - lastPostedScoreTime_ < config_->scorePostFrequency) return;
+    FollowPlayer();
     const BigNumber score = scoreHandler_();
     if (score == lastPostedScore_) return;
     lastPostedScoreTime_ = Time::Now();
@@ -101,6 +121,7 @@ IPromise<> PlayfabLeaderboard::PostScore() {
 }
 
 IPromise<> PlayfabLeaderboard::Post(const BigNumber& score) {
+    FollowPlayer();
     updateRequest_.Statistics.front().Value = score.ConvertToCompressedInt();
     lastPostedScore_ = score;
 
