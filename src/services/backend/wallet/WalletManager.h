@@ -40,12 +40,13 @@ private:
     bool KeepsShownPlayers() const { return wallet_.player == ShownPlayer(); }
     /// Sets `Credits` to the kept balance of the player shown.
     void Show();
+    /// Names the player of a copy kept before copies named one.
+    void ClaimOldCopy();
+    void Auth_OnLogin();
     void Auth_OnPlayerChanged();
 
     Core::StatefulEvent<int> credits_;
     Wallet wallet_;
-    /// The player whose balance `Credits` holds.
-    std::string creditsPlayer_;
     /// Reads and handed balances, counted in the order they began; and the one that `wallet_` comes from.
     unsigned changes_ = 0;
     unsigned shownChange_ = 0;
