@@ -112,8 +112,10 @@ void LeaderboardWindow::UpdateLeaderboards() {
 }
 
 void LeaderboardWindow::Auth_OnPlayerChanged() {
-    // The rows on show, the friends' and the player's own, were another player's.
-    DisplayLeaderboard(GetSelectedLeaderboard());
+    // The rows on show, the friends' and the player's own, were another player's; without one there are none.
+    if (Login()->LoggedIn()) return DisplayLeaderboard(GetSelectedLeaderboard());
+    elements->Clear();
+    ShowPlayerRow(nullptr);
 }
 
 void LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated() {

@@ -144,14 +144,29 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     EXPECT_EQ(Wallet().Country(), "US");
 }
 
+/// Such a copy is the device's own player's, who is known once the device's login has gone through: at the start, or
+/// after a start without a network or with a login slower than the start waits for.
 TEST_F(WalletTest, ACopyKeptBeforeItNamedItsPlayerBridgesAFailedReadForTheDevicesPlayer) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"a login at the start", [] {}},
+        {"no network at the start", [this] { Traffic().SetOffline(true); }},
+        {"a slow login", [this] { Traffic().Inject("LoginWithCustomID", Fault::Delay(7), 1); }},
+    };
     Boot();
-    Restart();
-    Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR"})");
-    Traffic().Inject("GetWallet", Fault::ScriptError(), 1);
-    Boot();
-    EXPECT_EQ(Wallet().Credits().Value(), 33);
-    EXPECT_EQ(Wallet().Country(), "FR");
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        Restart();
+        Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR"})");
+        Traffic().Inject("GetWallet", Fault::ScriptError());
+        start();
+        Boot();
+        Traffic().SetOffline(false);
+        Await(Auth().Login());
+        Seconds(3);
+        EXPECT_EQ(Wallet().Credits().Value(), 33);
+        EXPECT_EQ(Wallet().Country(), "FR");
+        Traffic().Heal();
+    }
 }
 
 TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {

@@ -71,8 +71,6 @@ void PlayfabLeaderboard::FollowPlayer() {
     playerEntry_ = nullptr;
     for (const Entry& entry : std::exchange(leaderboardBuffer_, {})) entry->ReturnToPool();
     entriesInSync_ = false;
-    // The new player's score is due as soon as time allows, whatever the last one's was.
-    lastPostedScore_ = {};
 }
 
 IPromise<ILeaderboard::Entry> PlayfabLeaderboard::FetchPlayerEntry() {
@@ -108,7 +106,6 @@ ILeaderboard::Entry PlayfabLeaderboard::TakeEntry(const Backend::LeaderboardRow&
 
 void PlayfabLeaderboard::TryPostScore() {
     if (!scoreHandler_ || Time::Now() - lastPostedScoreTime_ < config_->scorePostFrequency) return;
-    FollowPlayer();
     const BigNumber score = scoreHandler_();
     if (score == lastPostedScore_) return;
     lastPostedScoreTime_ = Time::Now();
@@ -121,7 +118,6 @@ IPromise<> PlayfabLeaderboard::PostScore() {
 }
 
 IPromise<> PlayfabLeaderboard::Post(const BigNumber& score) {
-    FollowPlayer();
     updateRequest_.Statistics.front().Value = score.ConvertToCompressedInt();
     lastPostedScore_ = score;
 

@@ -16,7 +16,7 @@ namespace VantorFramework::Playfab {
 
 /// One statistic of the backend. Scores travel with three significant digits. Must be held by a `shared_ptr`: a request
 /// keeps its leaderboard alive, so its promise settles even when the module has dropped the leaderboard by then. Its
-/// rows, its own row and its last post are those of one player; once another is shown, or none, it has none of them.
+/// rows and its own row are those of one player; once another is shown, or none, it holds none of them.
 class PlayfabLeaderboard final : public ILeaderboard, public std::enable_shared_from_this<PlayfabLeaderboard> {
 public:
     using ProfileHandler = std::function<std::shared_ptr<ICloudProfile>()>;
@@ -63,7 +63,7 @@ private:
     unsigned fetchesSent_ = 0;
     unsigned bufferedFetch_ = 0;
     std::shared_ptr<ICloudProfile> cloudProfile_;
-    /// Whose rows, own row and last post these are.
+    /// Whose rows and own row these are.
     std::string player_;
 };
 
