@@ -29,26 +29,17 @@ void BackendSession::Dispatch(const CallPtr& call) {
     call->send(call);
 }
 
-void BackendSession::Resend(const CallPtr& call) {
-    call->renewed = true;
-    try {
-        call->send(call);
-    } catch (const Backend::NotLoggedInError&) {
-        call->onError(Ended());
-    }
-}
-
 void BackendSession::Refused(const CallPtr& call, const Backend::BackendError& error) {
     if (!IsFor(*call)) return call->onError(NotLoggedIn());
-    if (error.code != Backend::ErrorCode::NotAuthenticated || call->renewed) return call->onError(error);
+    if (error.code != Backend::ErrorCode::NotAuthenticated) return call->onError(error);
     // The backend refused the ticket before it did anything, so sending the call again does nothing twice. A later
-    // login of the same player may already have replaced the ticket.
-    if (HoldsNewSession(*call)) return Resend(call);
+    // login of the same player may already have replaced the ticket; otherwise it waits for the renewal. A refusal of
+    // the call sent again meets the renewal's minute, and is its answer: the refusal ended that session too, and no
+    // answer takes as long as the minute.
     AwaitRenewal(call);
 }
 
 void BackendSession::AwaitRenewal(const CallPtr& call) {
-    call->renewed = true;
     waiting_.push_back(call);
     Renew();
 }
@@ -73,12 +64,10 @@ IPromise<CloudActionResult> BackendSession::Renew() {
 IPromise<CloudActionResult> BackendSession::RenewWhenDue() {
     const double wait = SecondsUntilRenewal();
     if (wait <= 0 || !CanRenew()) return Renew();
-    if (heldBack_ && heldBack_->IsPending()) return *heldBack_;
+    // Those who ask meanwhile wait as long, and share the renewal that the first of them begins. Unscaled time runs
+    // no faster than real time; what rounding leaves of the minute is waited for again.
     const auto promise = Promise<CloudActionResult>::Create();
-    heldBack_ = promise;
-    // Unscaled time runs no faster than real time; what rounding leaves of the minute is waited for again.
     Core::App<>::Core()->Timer()->WaitForUnscaled(static_cast<float>(wait)).Done(Bind([this, promise] {
-        heldBack_.reset();
         RenewWhenDue().Done([promise](CloudActionResult result) { promise.Resolve(result); });
     }));
     return promise;
@@ -93,16 +82,13 @@ void BackendSession::RenewalSettled() {
     for (const CallPtr& call : std::exchange(waiting_, {})) {
         if (!IsFor(*call)) {
             call->onError(NotLoggedIn());
-        } else if (HoldsNewSession(*call)) {
-            Resend(call);
+        } else if (Client().IsLoggedIn()) {
+            // Its own session has ended, so this is a newer one.
+            call->send(call);
         } else {
             call->onError(Ended());
         }
     }
-}
-
-bool BackendSession::HoldsNewSession(const Call& call) {
-    return IsFor(call) && Client().IsLoggedIn();
 }
 
 void BackendSession::Client_OnCredentialsChanged() {

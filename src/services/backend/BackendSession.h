@@ -66,26 +66,21 @@ public:
     IPromise<CloudActionResult> RenewWhenDue();
     /// How long a renewal asked for now is held back; 0 when it would begin at once or share one under way.
     double SecondsUntilRenewal() const;
-    /// Whether the backend has ended the present player's session and a renewal knows how to log it in again.
-    bool CanRenew() const { return Client().SessionEnded() && static_cast<bool>(renewal_); }
+    /// Whether the backend has ended the present player's session. The login that opened it has said how to renew it.
+    bool CanRenew() const { return Client().SessionEnded(); }
 
 private:
     struct Call {
         std::function<void(const std::shared_ptr<Call>&)> send;
         Backend::OnError onError;
         std::string player;
-        /// A call waits for one renewal at most, and is sent twice at most.
-        bool renewed = false;
     };
     using CallPtr = std::shared_ptr<Call>;
 
     void Dispatch(const CallPtr& call);
-    void Resend(const CallPtr& call);
     void Refused(const CallPtr& call, const Backend::BackendError& error);
     void AwaitRenewal(const CallPtr& call);
     void RenewalSettled();
-    /// Whether the player that `call` was made for holds a session. Its own has ended by then, so this is a newer one.
-    static bool HoldsNewSession(const Call& call);
     static bool IsFor(const Call& call) { return Client().PlayerId() == call.player; }
     void Client_OnCredentialsChanged();
 
@@ -94,8 +89,6 @@ private:
 
     Renewal renewal_;
     std::optional<IPromise<CloudActionResult>> renewing_;
-    /// The renewal that waits for the minute to end.
-    std::optional<IPromise<CloudActionResult>> heldBack_;
     /// When the last login that opened a session, or the last renewal, began.
     std::optional<double> lastLoginAt_;
     std::vector<CallPtr> waiting_;

@@ -167,6 +167,14 @@ TEST_F(WalletTest, ACopyKeptBeforeItNamedItsPlayerBridgesAFailedReadForTheDevice
         EXPECT_EQ(Wallet().Country(), "FR");
         Traffic().Heal();
     }
+
+    // One that names another player shows nothing of theirs.
+    Restart();
+    Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR","player":"someone else"})");
+    Traffic().Inject("GetWallet", Fault::ScriptError());
+    Boot();
+    EXPECT_EQ(Wallet().Credits().Value(), 0);
+    EXPECT_EQ(Wallet().Country(), std::nullopt);
 }
 
 TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {

@@ -139,6 +139,27 @@ TEST_F(LoginTest, AFailedLoginDisconnectsAndKeepsTheProfileWhileALogoutDoesTheRe
     EXPECT_FALSE(Preferences::HasKey("PlayfabProfile") || Client().IsLoggedIn());
 }
 
+TEST_F(LoginTest, ThePlayerChangesWithEachLoginAsSomeoneElseOrNoneAndBeforeItIsAnnounced) {
+    Traffic().SetOffline(true);
+    Boot();
+    Traffic().Heal();
+    std::vector<std::string> events;
+    const auto shown = [] { return Auth().LoggedIn() ? Auth().Profile()->Id() : std::string("nobody"); };
+    Auth().OnPlayerChanged.Add([&] { events.push_back("changed to " + shown()); });
+    Auth().OnLogin.Add([&] { events.push_back("login"); });
+    Auth().OnLogout.Add([&] { events.push_back("logout"); });
+
+    Await(Auth().LoginWithDeviceId());
+    const std::string device = Auth().Profile()->Id();
+    Await(Auth().LoginWithDeviceId());
+    Auth().Logout();
+    Auth().Logout();
+    Await(Manager().LoginWithCustomId("another phone", true));
+    const std::string other = Auth().Profile()->Id();
+    EXPECT_THAT(events, ElementsAre("changed to " + device, "login", "login", "changed to nobody", "logout", "logout",
+                                    "changed to " + other, "login"));
+}
+
 TEST_F(LoginTest, CallersThatAskAtOnceAfterTheSessionEndsShareOneLoginOfTheSamePlayer) {
     Boot();
     const std::string player = Auth().Profile()->Id();

@@ -77,13 +77,16 @@ TEST_F(SessionTest, TwoReadsInFlightAcrossASocialPlayersRenewalAreAnsweredForTha
 TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
     const std::string social = SocialPlayerOnASecondDevice();
     std::vector<std::string> crossed;
-    Purse().Credits().OnValueChanged.Add([&](int credits) {
+    const auto check = [&](int credits) {
         const auto profile = Auth().Profile();
         const int own = profile ? web.Backend().BalanceOf(profile->Id()) : 0;
         if (credits != own && credits != 0) {
             crossed.push_back(fmt::format("{} for {}", credits, profile ? profile->Id() : "nobody"));
         }
-    });
+    };
+    Purse().Credits().OnValueChanged.Add(check);
+    // Also before the new player's read is answered.
+    Auth().OnPlayerChanged.Add([&] { check(Purse().Credits().Value()); });
     const auto expectShown = [&](int credits) {
         Seconds(1);
         EXPECT_EQ(Purse().Credits().Value(), credits);
@@ -289,6 +292,21 @@ TEST_F(SessionTest, WhatAnswersACallAfterAnotherPlayersLoginIsNotGiven) {
         EXPECT_EQ(Await(read).code, NotLoggedIn);
         EXPECT_TRUE(Auth().Connected().Value());
     }
+}
+
+TEST_F(SessionTest, ACallMadeAsALoginAsSomeoneElseOvertakesARenewalIsNotAnsweredAsAnEndedSession) {
+    SocialPlayerOnASecondDevice();
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    Traffic().Inject("LoginWithCustomID", Fault::Delay(2), 1);
+    const auto read = ReadWallet();
+    ASSERT_TRUE(RunUntil([&] { return Traffic().Count("LoginWithCustomID") > 0; }));
+    const auto login = Social().Login();
+    const auto late = ReadWallet();
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
+    EXPECT_EQ(Await(read).code, NotLoggedIn);
+    EXPECT_EQ(Await(late).code, NotLoggedIn);
 }
 
 /// The player asks to reconnect soon after a renewal failed: the panel says that it connects, and the login follows

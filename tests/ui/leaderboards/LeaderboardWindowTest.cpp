@@ -56,13 +56,17 @@ TEST_F(LeaderboardWindowTest, TheOwnRowIsThatOfWhoeverIsLoggedIn) {
         return User::Sees(row) ? row.displayName->GetText() + " " + row.score->GetText() : std::string();
     };
     ASSERT_EQ(ownRow(), "Ada 10");
+    // The rows of a tab not on show: the friends of the player before, and that player's own row.
     const auto hidden = Boards().at(1);
-    ASSERT_NE(hidden->GetPlayerEntry(), nullptr);
+    Await(hidden->FetchEntries(true));
+    ASSERT_TRUE(hidden->EntriesInSync() && hidden->GetPlayerEntry());
 
     SignIn().token = "token-bram";
     EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
-    EXPECT_EQ(hidden->GetPlayerEntry(), nullptr);
     EXPECT_TRUE(hidden->GetPlayers().empty() && !hidden->EntriesInSync());
+    Await(hidden->FetchEntries(false));
+    EXPECT_TRUE(hidden->EntriesInSync() && !hidden->GetPlayers().empty()) << "kept for the player who asked";
+    EXPECT_EQ(hidden->GetPlayerEntry(), nullptr);
     Seconds(1);
     EXPECT_EQ(ownRow(), "Bram 30");
     EXPECT_EQ(Await(hidden->FetchPlayerEntry())->DisplayName, "Bram");

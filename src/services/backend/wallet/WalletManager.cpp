@@ -28,7 +28,8 @@ IPromise<> WalletManager::Refresh() {
         // A later read or a balance handed over since has overtaken this reply, which may be of an older balance.
         if (read < shownChange_) return promise.Resolve();
         // A reply is only given to the player it was asked for, who may no longer be the one shown.
-        if (result.Ok() && player == ShownPlayer()) {
+        // The session answers only while the player asked for is the one logged in, who is the one shown.
+        if (result.Ok()) {
             shownChange_ = read;
             static_cast<SharedData::Wallet&>(wallet_) = result.reply;
             wallet_.player = player;
