@@ -294,7 +294,7 @@ TEST_F(SessionTest, WhatAnswersACallAfterAnotherPlayersLoginIsNotGiven) {
     }
 }
 
-TEST_F(SessionTest, ACallMadeAsALoginAsSomeoneElseOvertakesARenewalIsNotAnsweredAsAnEndedSession) {
+TEST_F(SessionTest, ACallMadeAsALoginAsSomeoneElseOvertakesARenewalIsNeitherSentNorAnswered) {
     SocialPlayerOnASecondDevice();
     EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
     clock->Advance(kDay);
@@ -303,10 +303,11 @@ TEST_F(SessionTest, ACallMadeAsALoginAsSomeoneElseOvertakesARenewalIsNotAnswered
     const auto read = ReadWallet();
     ASSERT_TRUE(RunUntil([&] { return Traffic().Count("LoginWithCustomID") > 0; }));
     const auto login = Social().Login();
-    const auto late = ReadWallet();
+    const auto late = Get<ICloudScriptManager>().ExecuteCloudScript<CloudScriptResponse>("GetVersion", nullptr);
     EXPECT_EQ(Await(login), CloudActionResult::Success);
     EXPECT_EQ(Await(read).code, NotLoggedIn);
     EXPECT_EQ(Await(late).code, NotLoggedIn);
+    EXPECT_EQ(Traffic().Count("GetVersion"), 0) << "nothing is sent with another player's ticket";
 }
 
 /// The player asks to reconnect soon after a renewal failed: the panel says that it connects, and the login follows

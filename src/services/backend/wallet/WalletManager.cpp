@@ -27,7 +27,6 @@ IPromise<> WalletManager::Refresh() {
                         player = ShownPlayer()](const CloudScriptResult<SharedData::Wallet>& result) {
         // A later read or a balance handed over since has overtaken this reply, which may be of an older balance.
         if (read < shownChange_) return promise.Resolve();
-        // A reply is only given to the player it was asked for, who may no longer be the one shown.
         // The session answers only while the player asked for is the one logged in, who is the one shown.
         if (result.Ok()) {
             shownChange_ = read;
