@@ -25,6 +25,14 @@ struct LoginReply : LoginResult {
     DESCRIBE(LoginReply, (LoginResult), SessionTicket)
 };
 
+/// The player's id, and their profile when it was asked for, of the same player.
+bool NamesItsPlayer(const LoginResult& reply, bool profileAsked) {
+    if (reply.PlayFabId.empty()) return false;
+    if (!profileAsked) return true;
+    const auto& payload = reply.InfoResultPayload;
+    return payload && payload->PlayerProfile && payload->PlayerProfile->PlayerId == reply.PlayFabId;
+}
+
 BackendError Unavailable(std::string message) {
     return {ErrorCode::ServiceUnavailable, std::move(message)};
 }
@@ -81,18 +89,24 @@ void BackendClient::Login(std::string_view operation, const Request& request, On
         ++changes_;
         OnCredentialsChanged.Raise();
     }
-    const OnResult<LoginReply> openSession =
-        Bind([this, onResult, onError, renewal, changes = changes_, number = sessionNumber_](const LoginReply& reply) {
-            if (reply.SessionTicket.empty()) return onError(Unavailable("The login's reply holds no session ticket"));
-            if (renewal && (changes != changes_ || number != sessionNumber_)) {
-                return onError({ErrorCode::NotAuthenticated, "A logout or another login came first", true});
-            }
-            sessionTicket_ = reply.SessionTicket;
-            sessionEnded_ = false;
-            ++sessionNumber_;
-            playerId_ = reply.PlayFabId;
-            onResult(LoginResult(reply));
-        });
+    const bool profileAsked = request.InfoRequestParameters.GetPlayerProfile;
+    const OnResult<LoginReply> openSession = Bind([this, onResult, onError, renewal, profileAsked, changes = changes_,
+                                                   number = sessionNumber_](const LoginReply& reply) {
+        // A ticket is taken with the player it belongs to, or not at all: whoever shows the player learns them here.
+        if (reply.SessionTicket.empty()) return onError(Unavailable("The login's reply holds no session ticket"));
+        if (!NamesItsPlayer(reply, profileAsked)) return onError(Unavailable("The login's reply names no player"));
+        if (renewal && (changes != changes_ || number != sessionNumber_)) {
+            return onError({ErrorCode::NotAuthenticated, "A logout or another login came first", true});
+        }
+        if (renewal && reply.PlayFabId != playerId_) {
+            return onError({ErrorCode::NotAuthenticated, "The renewal logged another player in"});
+        }
+        sessionTicket_ = reply.SessionTicket;
+        sessionEnded_ = false;
+        ++sessionNumber_;
+        playerId_ = reply.PlayFabId;
+        onResult(LoginResult(reply));
+    });
     Call(operation, request, openSession, onError);
 }
 

@@ -54,9 +54,11 @@ public:
     /// void.
     Base::Event<> OnCredentialsChanged;
 
-    /// A `Renewal` logs the player of the present session in again. Its answer opens no session, and ends in `onError`
-    /// with `notLoggedIn` set, when credentials were forgotten, or another login was sent or opened a session, since
-    /// then.
+    /// A login opens a session only with the player it belongs to: a reply that names no player, or, when the profile
+    /// was asked for, none of the same player, is a failed login that leaves everything as it was. A `Renewal` logs
+    /// the player of the present session in again. Its answer opens no session, and ends in `onError` with
+    /// `notLoggedIn` set, when credentials were forgotten, or another login was sent or opened a session, since then;
+    /// a renewal that logged another player in is a failed login, whose ticket is not kept.
     enum class LoginKind { Fresh, Renewal };
     void LoginWithCustomID(const LoginWithCustomIdRequest& request, OnResult<LoginResult> onResult, OnError onError,
                            LoginKind kind = LoginKind::Fresh);

@@ -50,6 +50,8 @@ private:
     void LoadData();
     void RestoreData(const ProgressData& freshData);
     void Boot_OnPaused();
+    /// Syncs with the new player's copy.
+    void Auth_OnPlayerChanged();
     void SaveCache();
     /// Saves in the next frame, so that all the changes of one frame make one write.
     void SaveSoon();

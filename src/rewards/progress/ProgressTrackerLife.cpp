@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/app/App.h"
+#include "core/services/backend/ICloudAuthentication.h"
 #include "core/services/device/INotificationsManager.h"
 #include "core/services/device/ISerializator.h"
 #include "core/services/device/IServerTime.h"
@@ -24,6 +25,9 @@ IPromise<> ProgressTracker::GetInitPromise() {
     }
     if (const auto asset = GetModuleConfig<ProgressTrackerConfig>()) *config_ = *asset;
     App().Boot()->OnPaused.Add(this, &ProgressTracker::Boot_OnPaused);
+    if (const auto auth = App().GetModule<ICloudAuthentication>()) {
+        auth->OnPlayerChanged.Add(this, &ProgressTracker::Auth_OnPlayerChanged);
+    }
     isLive_.SetValue(!config_->checkLiveVersion);
 
     const auto started = Promise<>::Create();

@@ -131,6 +131,13 @@ IPromise<> ProgressTracker::SyncData() {
     return synced;
 }
 
+void ProgressTracker::Auth_OnPlayerChanged() {
+    if (!dataLoaded_) return;
+    // The backend's copy to reconcile with is the new player's, however soon after the last sync.
+    lastSyncTime_ = -kSecondsBetweenSyncs;
+    SyncData();
+}
+
 IPromise<> ProgressTracker::Download() {
     Log("Getting progress from cloud...");
     const auto adopt = [this](const CloudScriptResult<GetProgressDataResponse>& result) {

@@ -1,7 +1,10 @@
 #include "services/backend/BackendSession.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/app/App.h"
+#include "core/services/device/ITimer.h"
 #include "engine/runtime/Time.h"
 
 namespace VantorFramework::Playfab {
@@ -21,32 +24,22 @@ void BackendSession::Opened(Renewal renewal) {
 
 void BackendSession::Dispatch(const CallPtr& call) {
     call->player = Client().PlayerId();
-    call->session = Client().SessionNumber();
     // Once the session has ended, a call logs in again before it is sent.
     if (Client().SessionEnded()) return AwaitRenewal(call);
     call->send(call);
 }
 
-void BackendSession::Resend(const CallPtr& call) {
-    call->renewed = true;
-    try {
-        call->send(call);
-    } catch (const Backend::NotLoggedInError&) {
-        call->onError(Ended());
-    }
-}
-
 void BackendSession::Refused(const CallPtr& call, const Backend::BackendError& error) {
     if (!IsFor(*call)) return call->onError(NotLoggedIn());
-    if (error.code != Backend::ErrorCode::NotAuthenticated || call->renewed) return call->onError(error);
+    if (error.code != Backend::ErrorCode::NotAuthenticated) return call->onError(error);
     // The backend refused the ticket before it did anything, so sending the call again does nothing twice. A later
-    // login of the same player may already have replaced the ticket.
-    if (HoldsNewSession(*call)) return Resend(call);
+    // login of the same player may already have replaced the ticket; otherwise it waits for the renewal. A refusal of
+    // the call sent again meets the renewal's minute, and is its answer: the refusal ended that session too, and no
+    // answer takes as long as the minute.
     AwaitRenewal(call);
 }
 
 void BackendSession::AwaitRenewal(const CallPtr& call) {
-    call->renewed = true;
     waiting_.push_back(call);
     Renew();
 }
@@ -55,32 +48,47 @@ IPromise<CloudActionResult> BackendSession::Renew() {
     if (renewing_ && renewing_->IsPending()) return *renewing_;
     // A ticket refused soon after a login is no reason for another: the backend may refuse every fresh one, and
     // whoever asks, a call, a sync that checks the login or the player, would log in again each time.
-    const bool tooSoon = lastLoginAt_ && Engine::Time::Real() - *lastLoginAt_ < kRenewalSpacingSeconds;
-    if (tooSoon || !CanRenew()) {
+    if (SecondsUntilRenewal() > 0 || !CanRenew()) {
         RenewalSettled();
         return Promise<CloudActionResult>::Resolved(CloudActionResult::UnknownError);
     }
-    lastLoginAt_ = Engine::Time::Real();
+    const auto before = std::exchange(lastLoginAt_, Engine::Time::Real());
     const IPromise<CloudActionResult> renewing = renewal_();
+    // One that gave up at once sent no login, and holds back none.
+    if (!renewing.IsPending()) lastLoginAt_ = before;
     renewing_ = renewing;
     renewing.Always(Bind([this] { RenewalSettled(); }));
     return renewing;
+}
+
+IPromise<CloudActionResult> BackendSession::RenewWhenDue() {
+    const double wait = SecondsUntilRenewal();
+    if (wait <= 0 || !CanRenew()) return Renew();
+    // Those who ask meanwhile wait as long, and share the renewal that the first of them begins. Unscaled time runs
+    // no faster than real time; what rounding leaves of the minute is waited for again.
+    const auto promise = Promise<CloudActionResult>::Create();
+    Core::App<>::Core()->Timer()->WaitForUnscaled(static_cast<float>(wait)).Done(Bind([this, promise] {
+        RenewWhenDue().Done([promise](CloudActionResult result) { promise.Resolve(result); });
+    }));
+    return promise;
+}
+
+double BackendSession::SecondsUntilRenewal() const {
+    if (!lastLoginAt_ || (renewing_ && renewing_->IsPending())) return 0;
+    return std::max(0.0, *lastLoginAt_ + kRenewalSpacingSeconds - Engine::Time::Real());
 }
 
 void BackendSession::RenewalSettled() {
     for (const CallPtr& call : std::exchange(waiting_, {})) {
         if (!IsFor(*call)) {
             call->onError(NotLoggedIn());
-        } else if (HoldsNewSession(*call)) {
-            Resend(call);
+        } else if (Client().IsLoggedIn()) {
+            // Its own session has ended, so this is a newer one.
+            call->send(call);
         } else {
             call->onError(Ended());
         }
     }
-}
-
-bool BackendSession::HoldsNewSession(const Call& call) {
-    return IsFor(call) && Client().IsLoggedIn() && Client().SessionNumber() != call.session;
 }
 
 void BackendSession::Client_OnCredentialsChanged() {

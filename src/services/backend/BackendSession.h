@@ -20,11 +20,13 @@ namespace VantorFramework::Playfab {
 /// - when the backend refuses its ticket as not authenticated, it is sent once more, and only once a login has given
 ///   that same player a new session; otherwise the refusal is its answer.
 /// A refusal of the present ticket ends the session, and the player of that session is logged in again the way it
-/// last logged in (its renewal), once for all the calls that wait on it. No renewal begins sooner than a minute after
-/// the last login, of any kind, that opened a session, nor after the last renewal began: until then a refused call,
-/// every call made while the session has ended, and every `Renew` answer the refusal at once, so that a backend that
-/// refuses every ticket gets no more than a login a minute. A logout, or a login that is no renewal, voids what waits
-/// on a renewal, and the renewal's own answer is dropped. Main thread only; one a run: `Session()`.
+/// last logged in (its renewal), once for all the calls that wait on it, however long its answer takes: they are sent
+/// once it has opened a session for that player, and fail when it fails. A renewal that logs another player in opens
+/// none. No renewal begins sooner than a minute after the last login, of any kind, that opened a session, nor after
+/// the last renewal that sent a login began: until then a refused call, every call made while the session has ended,
+/// and every `Renew` answer the refusal at once, so that a backend that refuses every ticket gets no more than a login
+/// a minute. A logout, or a login that is no renewal, voids what waits on a renewal, and the renewal's own answer is
+/// dropped. Main thread only; one a run: `Session()`.
 class BackendSession final : public Base::Tracked {
 public:
     static constexpr double kRenewalSpacingSeconds = 60;
@@ -59,27 +61,26 @@ public:
     /// The renewal of the ended session, shared by all who ask while it runs. Within a minute of the last login, or
     /// without a way to renew the session, `UnknownError` at once.
     IPromise<CloudActionResult> Renew();
-    /// Whether the backend has ended the present player's session and a renewal knows how to log it in again.
-    bool CanRenew() const { return Client().SessionEnded() && static_cast<bool>(renewal_); }
+    /// The same, for a login that a player or a module asks for: within that minute, the renewal begins as the minute
+    /// ends, shared by all who ask meanwhile. It gives `UnknownError` when a logout or another login has come first.
+    IPromise<CloudActionResult> RenewWhenDue();
+    /// How long a renewal asked for now is held back; 0 when it would begin at once or share one under way.
+    double SecondsUntilRenewal() const;
+    /// Whether the backend has ended the present player's session. The login that opened it has said how to renew it.
+    bool CanRenew() const { return Client().SessionEnded(); }
 
 private:
     struct Call {
         std::function<void(const std::shared_ptr<Call>&)> send;
         Backend::OnError onError;
         std::string player;
-        std::uint64_t session = 0;
-        /// A call waits for one renewal at most, and is sent twice at most.
-        bool renewed = false;
     };
     using CallPtr = std::shared_ptr<Call>;
 
     void Dispatch(const CallPtr& call);
-    void Resend(const CallPtr& call);
     void Refused(const CallPtr& call, const Backend::BackendError& error);
     void AwaitRenewal(const CallPtr& call);
     void RenewalSettled();
-    /// Whether the player that `call` was made for holds a session that a login has opened since it was sent.
-    static bool HoldsNewSession(const Call& call);
     static bool IsFor(const Call& call) { return Client().PlayerId() == call.player; }
     void Client_OnCredentialsChanged();
 

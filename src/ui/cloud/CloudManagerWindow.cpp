@@ -23,11 +23,23 @@ void CloudManagerWindow::Init(Windows::WindowsManager& windowsManager) {
 }
 
 void CloudManagerWindow::OnStartShowing(const Args& args) {
+    args.Manager->OnPlayerChanged.Remove(this, &CloudManagerWindow::Manager_OnPlayerChanged);
+    args.Manager->OnPlayerChanged.Add(this, &CloudManagerWindow::Manager_OnPlayerChanged);
     SetLoading(false);
     const bool loggedIn = args.Manager->LoggedIn();
     profilePanel->SetActive(loggedIn);
     loginPanel->SetActive(!loggedIn);
     if (loggedIn) FillProfileInfo();
+}
+
+void CloudManagerWindow::OnStartHiding() {
+    Auth().OnPlayerChanged.Remove(this, &CloudManagerWindow::Manager_OnPlayerChanged);
+}
+
+void CloudManagerWindow::Manager_OnPlayerChanged() {
+    // A cloud save on show was downloaded for the player before.
+    App<>::Core()->WindowsManager()->Hide<SyncCloudSaveWindowPopUp>();
+    OnStartShowing(Arguments());
 }
 
 void CloudManagerWindow::SetLoading(bool loading) {

@@ -26,8 +26,9 @@ struct CloudManagerArgs {
     std::function<void(std::shared_ptr<Core::ICloudSave>)> OnSyncCloudSave;
 };
 
-/// The player's account: the ways to log in while no profile is held, else the profile and what can be done with it.
-/// While an action runs its buttons give way to the loading panel.
+/// The player's account: the ways to log in while no profile is held, else the profile and what can be done with it,
+/// shown anew for each player who logs in while it is open. While an action runs its buttons give way to the loading
+/// panel.
 class CloudManagerWindow final : public Windows::WindowWithArgs<CloudManagerArgs> {
 public:
     using Args = CloudManagerArgs;
@@ -57,6 +58,8 @@ public:
 
 private:
     void OnStartShowing(const Args& args) override;
+    void OnStartHiding() override;
+    void Manager_OnPlayerChanged();
 
     void OnPlayNowClick();
     void OnLoginToFacebookButtonClick();

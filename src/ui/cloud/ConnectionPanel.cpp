@@ -1,8 +1,9 @@
 #include "ui/cloud/ConnectionPanel.h"
 
 #include "core/app/App.h"
-#include "core/services/device/ITimer.h"
+#include "core/services/windows/IWindowsManager.h"
 #include "ui/Localized.h"
+#include "ui/popups/PopUpWindow.h"
 
 namespace VantorFramework::Utils::UI {
 
@@ -46,10 +47,21 @@ void ConnectionPanel::Cloud_OnLoginAttempt() {
 
 void ConnectionPanel::OnReconnectClick() {
     reconnecting_ = true;
-    Promise<>::Race<void>({App<>::Core()->Timer()->WaitFor(5), cloud_->Login().Then()}).Always(Bind([this] {
+    SetConnecting(true);
+    const IPromise<CloudActionResult> login = cloud_->Login();
+    // Nothing was tried that the player could watch, so the answer says why.
+    if (!login.IsPending()) login.Done(Bind(&ConnectionPanel::SayWhy));
+    login.Always(Bind([this] {
         reconnecting_ = false;
         SetConnecting(false);
     }));
+}
+
+void ConnectionPanel::SayWhy(CloudActionResult result) {
+    const auto windows = App<>::Core()->WindowsManager();
+    if (result != CloudActionResult::Success && windows) {
+        windows->Show<PopUpWindow, std::string>(Localized("#" + EnumName(result)));
+    }
 }
 
 }  // namespace VantorFramework::Utils::UI

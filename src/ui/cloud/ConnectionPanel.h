@@ -23,13 +23,15 @@ public:
     void SetConnected(bool connected);
     void SetConnecting(bool connecting);
 
-    /// The button comes back when the login has ended, or after five seconds of game time.
+    /// Shows that it is connecting until the login has ended: within a minute of the last login, that one begins as
+    /// the minute ends, and each gives up five seconds after it is sent. A login that ends at once says why it failed.
     void OnReconnectClick();
 
 private:
     void SetUp();
     void Connected_OnValueChanged(bool connected);
     void Cloud_OnLoginAttempt();
+    void SayWhy(Core::CloudActionResult result);
 
     Ref<Core::ICloudAuthentication> cloud_;
     bool reconnecting_ = false;

@@ -1,6 +1,7 @@
 #include "ui/leaderboards/LeaderboardWindow.h"
 
 #include "core/app/App.h"
+#include "core/services/backend/ICloudAuthentication.h"
 #include "core/services/backend/IFacebookCloudAuthentication.h"
 #include "ui/Localized.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 Ref<IFacebookCloudAuthentication> SocialLogin() {
     return App<>::Core()->GetModule<IFacebookCloudAuthentication>();
+}
+
+Ref<ICloudAuthentication> Login() {
+    return App<>::Core()->GetModule<ICloudAuthentication>();
 }
 
 }  // namespace
@@ -27,6 +32,8 @@ void LeaderboardWindow::OnStartShowing(const std::vector<Leaderboard>& leaderboa
         leaderboard->OnPlayerEntryUpdated.Add(this, &LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated);
     }
 
+    if (const auto login = Login()) login->OnPlayerChanged.Add(this, &LeaderboardWindow::Auth_OnPlayerChanged);
+
     toolbar->SetUp({leaderboards_.begin(), leaderboards_.end()}, 0);
     toolbar->SelectedTab().OnValueChanged.Remove(this, &LeaderboardWindow::SelectedTab_OnValueChanged);
     toolbar->SelectedTab().OnValueChanged.Add(this, &LeaderboardWindow::SelectedTab_OnValueChanged);
@@ -40,6 +47,7 @@ void LeaderboardWindow::OnStartShowing(const std::vector<Leaderboard>& leaderboa
 }
 
 void LeaderboardWindow::OnStartHiding() {
+    if (const auto login = Login()) login->OnPlayerChanged.Remove(this, &LeaderboardWindow::Auth_OnPlayerChanged);
     for (const auto& tab : leaderboards_) {
         tab->Leaderboard->OnPlayerEntryUpdated.Remove(this, &LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated);
     }
@@ -101,6 +109,13 @@ void LeaderboardWindow::UpdateLeaderboards() {
     globalLeaderboardsButton->Owner().SetActive(isCurrentlyFriendsOnly_);
     friendsOnlyLeaderboardButton->Owner().SetActive(!isCurrentlyFriendsOnly_ && SocialLogin());
     for (const auto& tab : leaderboards_) FetchEntries(tab->Leaderboard, isCurrentlyFriendsOnly_);
+}
+
+void LeaderboardWindow::Auth_OnPlayerChanged() {
+    // The rows on show, the friends' and the player's own, were another player's; without one there are none.
+    if (Login()->LoggedIn()) return DisplayLeaderboard(GetSelectedLeaderboard());
+    elements->Clear();
+    ShowPlayerRow(nullptr);
 }
 
 void LeaderboardWindow::Leaderboard_OnPlayerEntryUpdated() {

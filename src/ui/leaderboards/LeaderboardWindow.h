@@ -14,7 +14,8 @@
 namespace VantorFramework::Utils::UI {
 
 /// A tab for each of the leaderboards it is shown with: their rows among all players or among friends, and the player's
-/// own row apart. The choice of ranking carries over from one show to the next.
+/// own row apart, shown anew for each player who logs in while it is open. The choice of ranking carries over from one
+/// show to the next.
 class LeaderboardWindow final : public Windows::WindowWithArgs<std::vector<std::shared_ptr<Core::ILeaderboard>>> {
 public:
     using Leaderboard = std::shared_ptr<Core::ILeaderboard>;
@@ -61,6 +62,7 @@ private:
 
     void SelectedTab_OnValueChanged(int selectedTab);
     void Leaderboard_OnPlayerEntryUpdated();
+    void Auth_OnPlayerChanged();
 
     void ShowRows(const std::vector<Core::ILeaderboard::Entry>& rows);
     void ShowPlayerRow(const Core::ILeaderboard::Entry& row);

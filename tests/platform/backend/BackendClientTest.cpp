@@ -93,6 +93,12 @@ TEST_F(BackendClientTest, ALoginOpensASessionThatLastsUntilItIsForgotten) {
 
     client.ForgetAllCredentials();
     EXPECT_EQ(ErrorOf(&BackendClient::GetTitleData, {{"game_meta"}}), "NotAuthenticated");
+    EXPECT_FALSE(client.SessionEnded()) << "a refusal without a ticket ends no session";
+
+    // A login that asks for no profile is named by its player's id alone.
+    const LoginResult bare = Call(&BackendClient::LoginWithCustomID, {"SANDBOX", "device", false, {}});
+    EXPECT_TRUE(client.IsLoggedIn());
+    EXPECT_EQ(client.PlayerId(), bare.PlayFabId);
 }
 
 TEST_F(BackendClientTest, AnyReplyAtAllEndsInOneErrorAndOpensNoSession) {
@@ -107,6 +113,10 @@ TEST_F(BackendClientTest, AnyReplyAtAllEndsInOneErrorAndOpensNoSession) {
         {Fault::Reply(500, R"({"code":200,"data":{"SessionTicket":"t"}})"), "ServiceUnavailable"},
         {Fault::Data("{}"), "ServiceUnavailable"},
         {Fault::Data(R"({"SessionTicket":"t","NewlyCreated":3})"), "ServiceUnavailable"},
+        {Fault::Data(R"({"PlayFabId":"p","InfoResultPayload":{"PlayerProfile":{"PlayerId":"p"}}})"),
+         "ServiceUnavailable"},
+        {Fault::Data(R"({"SessionTicket":"t","InfoResultPayload":{"PlayerProfile":{"PlayerId":""}}})"),
+         "ServiceUnavailable"},
         {Fault::Refusal(Sandbox::ApiError::AccountDeleted), "AccountDeleted"},
         {Fault::Reply(429, R"({"code":429,"errorCode":1199})"), "1199"},
     };
@@ -116,6 +126,30 @@ TEST_F(BackendClientTest, AnyReplyAtAllEndsInOneErrorAndOpensNoSession) {
         EXPECT_EQ(error, expected);
         EXPECT_FALSE(client.IsLoggedIn());
     }
+}
+
+/// Two renewals of one session: the one answered last would put back a ticket that the other has replaced.
+TEST_F(BackendClientTest, ARenewalThatAnotherRenewalOvertookOpensNoSession) {
+    LogIn("device");
+    const LoginWithCustomIdRequest again{"SANDBOX", "device", false, {true, true}};
+    std::vector<std::string> answers;
+    const auto renew = [&](const char* name) {
+        client.LoginWithCustomID(
+            again, [&, name](const LoginResult&) { answers.push_back(name); },
+            [&, name](const BackendError& failure) {
+                answers.push_back(fmt::format("{} {}", name, failure.notLoggedIn ? "dropped" : failure.CodeName()));
+            },
+            BackendClient::LoginKind::Renewal);
+    };
+    web.Traffic().Inject("LoginWithCustomID", Fault::Delay(1), 1);
+    renew("slow");
+    renew("quick");
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, ElementsAre("quick", "slow dropped"));
+    const std::uint64_t session = client.SessionNumber();
+    Seconds(1);
+    EXPECT_EQ(client.SessionNumber(), session);
+    EXPECT_EQ(Call(&BackendClient::GetTitleData, {{"game_meta"}}).Data.size(), 1u);
 }
 
 TEST_F(BackendClientTest, WithoutAnEndpointRequestsGoToTheTitleOnTheHostedService) {

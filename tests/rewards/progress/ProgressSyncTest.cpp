@@ -6,6 +6,7 @@
 #include "core/services/rewards/IProgressRestoreHandler.h"
 #include "engine/storage/Preferences.h"
 #include "rewards/progress/TrackerTest.h"
+#include "services/backend/login/PlayfabAuthManager.h"
 #include "support/JsonPath.h"
 
 namespace Testing {
@@ -237,6 +238,19 @@ TEST_F(ProgressSyncTest, ProgressMadeAfterTheBackendEndedTheSessionReachesItInTh
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
     const WirePlayer player(web.Services(), Phone().UniqueIdentifier());
     EXPECT_EQ(JsonAt(player.Run("GetProgress"), "quests/0/progress"), "3");
+}
+
+TEST_F(ProgressSyncTest, ALoginAsAnotherPlayerSyncsWithThatPlayersCopyAtOnce) {
+    Boot();
+    Tracker().IncrementQuest("daily", 3);
+    Sync();
+    Traffic().ForgetCalls();
+    EXPECT_EQ(Await(Get<VantorFramework::Playfab::PlayfabAuthManager>().LoginWithCustomId("another phone", true)),
+              VantorFramework::Core::CloudActionResult::Success);
+    Seconds(1);
+    EXPECT_EQ(Traffic().Count("GetProgressSummary"), 1);
+    const WirePlayer other(web.Services(), "another phone");
+    EXPECT_EQ(JsonAt(other.Run("GetProgress"), "quests/0/progress"), "3");
 }
 
 TEST_F(ProgressSyncTest, TheConfigurationFollowsTitleDataUntilThatStopsTheLoop) {

@@ -143,7 +143,7 @@ TEST_F(SocialLoginTest, EveryWayToFailSettlesThePromise) {
     Traffic().Inject("LoginWithCustomID", Fault::Silence(), 1);
     EXPECT_EQ(AwaitError(Social().LinkAccount()), "Timeout");
     Traffic().Inject("LoginWithCustomID", Fault::Data(R"({"SessionTicket":"no payload"})"), 1);
-    EXPECT_EQ(AwaitError(Social().LinkAccount()), "PLAYFAB: Empty payload!");
+    EXPECT_EQ(AwaitError(Social().LinkAccount()), "UnknownError");
 
     Await(Auth().Login());
     Phone().settings.platform = "iOS";

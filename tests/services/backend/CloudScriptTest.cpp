@@ -101,13 +101,13 @@ TEST_F(CloudScriptTest, ACallThatMeetsAnEndedSessionIsSentOnceMoreAfterALoginTha
     EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 2);
     EXPECT_EQ(Traffic().Count("GetWallet"), 3);
 
-    // A login that fails or never answers is the answer too, by the login's own time-out at the latest.
+    // A login that fails or never answers is the answer too, by the request's own time-out at the latest.
     for (const Fault& login : {Fault::Unavailable(), Fault::Silence()}) {
         Await(Auth().LoginWithDeviceId());
         clock->Advance(24 * 3600);
         Traffic().ForgetCalls();
         Traffic().Inject("LoginWithCustomID", login, 1);
-        EXPECT_EQ(Await(wallet(), 6).code, BadRequest);
+        EXPECT_EQ(Await(wallet(), Playfab::Backend::BackendClient::kTimeoutSeconds + 1).code, BadRequest);
         EXPECT_EQ(Traffic().Count("GetWallet"), 1);
     }
     Traffic().Heal();
@@ -144,14 +144,37 @@ TEST_F(WalletTest, TheLastKnownBalanceBridgesStartsWithoutANetwork) {
     EXPECT_EQ(Wallet().Country(), "US");
 }
 
+/// Such a copy is the device's own player's, who is known once the device's login has gone through: at the start, or
+/// after a start without a network or with a login slower than the start waits for.
 TEST_F(WalletTest, ACopyKeptBeforeItNamedItsPlayerBridgesAFailedReadForTheDevicesPlayer) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"a login at the start", [] {}},
+        {"no network at the start", [this] { Traffic().SetOffline(true); }},
+        {"a slow login", [this] { Traffic().Inject("LoginWithCustomID", Fault::Delay(7), 1); }},
+    };
     Boot();
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        Restart();
+        Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR"})");
+        Traffic().Inject("GetWallet", Fault::ScriptError());
+        start();
+        Boot();
+        Traffic().SetOffline(false);
+        Await(Auth().Login());
+        Seconds(3);
+        EXPECT_EQ(Wallet().Credits().Value(), 33);
+        EXPECT_EQ(Wallet().Country(), "FR");
+        Traffic().Heal();
+    }
+
+    // One that names another player shows nothing of theirs.
     Restart();
-    Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR"})");
-    Traffic().Inject("GetWallet", Fault::ScriptError(), 1);
+    Preferences::SetString("Wallet", R"({"rubyCredits":33,"country":"FR","player":"someone else"})");
+    Traffic().Inject("GetWallet", Fault::ScriptError());
     Boot();
-    EXPECT_EQ(Wallet().Credits().Value(), 33);
-    EXPECT_EQ(Wallet().Country(), "FR");
+    EXPECT_EQ(Wallet().Credits().Value(), 0);
+    EXPECT_EQ(Wallet().Country(), std::nullopt);
 }
 
 TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {

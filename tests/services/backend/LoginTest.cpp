@@ -122,19 +122,42 @@ TEST_F(LoginTest, AFailedLoginDisconnectsAndKeepsTheProfileWhileALogoutDoesTheRe
         {Fault::Refusal(Sandbox::ApiError::AccountDeleted), CloudActionResult::AccountNotFound},
         {Fault::Refusal(Sandbox::ApiError::AccountNotFound), CloudActionResult::AccountNotFound},
         {Fault::Unavailable(), CloudActionResult::UnknownError},
-        {Fault::Garbage(), CloudActionResult::UnknownError}};
+        {Fault::Garbage(), CloudActionResult::UnknownError},
+        {Fault::Data(R"({"SessionTicket":"t"})"), CloudActionResult::UnknownError}};
     for (const auto& [fault, result] : cases) {
         Traffic().Inject(kLogin, fault, 1);
         EXPECT_EQ(Await(Auth().LoginWithDeviceId()), result);
         EXPECT_TRUE(Auth().LoggedIn() && !Auth().Connected().Value());
     }
-    Traffic().Inject(kLogin, Fault::Data(R"({"SessionTicket":"t"})"), 1);
-    EXPECT_EQ(AwaitError(Auth().Login()), "PLAYFAB: Empty payload!");
+    Promise<CloudActionResult> external = Promise<CloudActionResult>::Create();
+    Auth().ProcessExternalLogin(42, external);
+    EXPECT_EQ(AwaitError(IPromise<CloudActionResult>(external)), "PLAYFAB: Empty payload!");
 
     Await(Auth().Login());
     Auth().Logout();
     EXPECT_TRUE(!Auth().LoggedIn() && Auth().Connected().Value());
     EXPECT_FALSE(Preferences::HasKey("PlayfabProfile") || Client().IsLoggedIn());
+}
+
+TEST_F(LoginTest, ThePlayerChangesWithEachLoginAsSomeoneElseOrNoneAndBeforeItIsAnnounced) {
+    Traffic().SetOffline(true);
+    Boot();
+    Traffic().Heal();
+    std::vector<std::string> events;
+    const auto shown = [] { return Auth().LoggedIn() ? Auth().Profile()->Id() : std::string("nobody"); };
+    Auth().OnPlayerChanged.Add([&] { events.push_back("changed to " + shown()); });
+    Auth().OnLogin.Add([&] { events.push_back("login"); });
+    Auth().OnLogout.Add([&] { events.push_back("logout"); });
+
+    Await(Auth().LoginWithDeviceId());
+    const std::string device = Auth().Profile()->Id();
+    Await(Auth().LoginWithDeviceId());
+    Auth().Logout();
+    Auth().Logout();
+    Await(Manager().LoginWithCustomId("another phone", true));
+    const std::string other = Auth().Profile()->Id();
+    EXPECT_THAT(events, ElementsAre("changed to " + device, "login", "login", "changed to nobody", "logout", "logout",
+                                    "changed to " + other, "login"));
 }
 
 TEST_F(LoginTest, CallersThatAskAtOnceAfterTheSessionEndsShareOneLoginOfTheSamePlayer) {

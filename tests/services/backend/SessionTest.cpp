@@ -77,13 +77,16 @@ TEST_F(SessionTest, TwoReadsInFlightAcrossASocialPlayersRenewalAreAnsweredForTha
 TEST_F(SessionTest, TheWalletShowsOnlyTheBalanceOfThePlayerShown) {
     const std::string social = SocialPlayerOnASecondDevice();
     std::vector<std::string> crossed;
-    Purse().Credits().OnValueChanged.Add([&](int credits) {
+    const auto check = [&](int credits) {
         const auto profile = Auth().Profile();
         const int own = profile ? web.Backend().BalanceOf(profile->Id()) : 0;
         if (credits != own && credits != 0) {
             crossed.push_back(fmt::format("{} for {}", credits, profile ? profile->Id() : "nobody"));
         }
-    });
+    };
+    Purse().Credits().OnValueChanged.Add(check);
+    // Also before the new player's read is answered.
+    Auth().OnPlayerChanged.Add([&] { check(Purse().Credits().Value()); });
     const auto expectShown = [&](int credits) {
         Seconds(1);
         EXPECT_EQ(Purse().Credits().Value(), credits);
@@ -148,7 +151,10 @@ TEST_F(SessionTest, ASessionThatCannotBeRenewedShowsOnTheAccountScreensAsAFailed
     Seconds(1);
     EXPECT_TRUE(offersRetry());
     user.Tap(panel.reconnectButton);
-    Seconds(6);
+    Seconds(1);
+    EXPECT_TRUE(User::SeesText("Something went wrong")) << "the reconnect says at once that it cannot log in";
+    user.PressBack();
+    Seconds(1);
     EXPECT_TRUE(offersRetry()) << "the reconnect does not log in as another account";
     App().WindowsManager()->Show<CloudManagerWindow, CloudManagerArgs>({Auth(), Social(), nullptr, nullptr});
     Seconds(1);
@@ -160,6 +166,176 @@ TEST_F(SessionTest, ASessionThatCannotBeRenewedShowsOnTheAccountScreensAsAFailed
     Seconds(1);
     EXPECT_FALSE(User::Sees(panel.statusText));
     EXPECT_TRUE(Auth().Connected().Value());
+}
+
+/// The phone's social session may have become someone else's while the player was away: the renewal that it gives is
+/// no login at all, and the player's own login brings the account back.
+TEST_F(SessionTest, ASocialRenewalAsAnotherPlayerKeepsNothingOfIt) {
+    const std::pair<const char*, std::function<void()>> switches[] = {
+        {"the phone signed in as Bram",
+         [] {
+             SignIn().Logout();
+             SignIn().token = "token-bram";
+             SignIn().Login();
+         }},
+        {"a failed login as Bram left his token",
+         [this] {
+             SignIn().Logout();
+             SignIn().token = "token-bram";
+             Traffic().Inject("LoginWithFacebook", Fault::Unavailable(), 1);
+             EXPECT_EQ(Await(Social().Login()), CloudActionResult::AccountNotFound);
+         }},
+    };
+    const std::string social = SocialPlayerOnASecondDevice();
+    Testing::SocialGame::AddRival(web, "Bram", 30, 1, "token-bram");
+    for (const auto& [name, switchAccounts] : switches) {
+        SCOPED_TRACE(name);
+        switchAccounts();
+        Seconds(1);
+        clock->Advance(kDay);
+        Traffic().ForgetCalls();
+        EXPECT_EQ(Await(ReadWallet()).code, BadRequest);
+        EXPECT_EQ(Traffic().Count("LoginWithFacebook"), 1);
+        EXPECT_EQ(Auth().Profile()->Id(), social);
+        EXPECT_EQ(Playfab::Client().PlayerId(), social);
+        EXPECT_FALSE(Playfab::Client().IsLoggedIn() || Auth().Connected().Value());
+        Await(Purse().Refresh());
+        EXPECT_EQ(Purse().Credits().Value(), 500);
+
+        SignIn().Logout();
+        SignIn().token = "token-ada";
+        EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+        EXPECT_EQ(Await(ReadWallet()).reply.rubyCredits, 500);
+        EXPECT_EQ(Auth().Profile()->Id(), social);
+    }
+}
+
+/// A reply's ticket is another account's unless the reply names the player whose it is: one that does not, or a
+/// renewal that names another player than the session's, is a failed login that keeps nothing of it.
+TEST_F(SessionTest, ALoginReplyThatDoesNotNameItsOwnPlayerKeepsNothingOfIt) {
+    Boot();
+    const std::string device = Auth().Profile()->Id();
+    web.Backend().Grant(device, 7);
+    Await(Purse().Refresh());
+    const Testing::WirePlayer other(web.Services(), "another phone");
+    web.Backend().Grant(other.id, 500);
+    const auto reply = [&](const std::string& player, const std::string& profile) {
+        return Fault::Data(fmt::format(
+            R"({{"SessionTicket":"{}","PlayFabId":"{}","InfoResultPayload":{{"PlayerProfile":{{"PlayerId":"{}"}}}}}})",
+            other.ticket, player, profile));
+    };
+    const std::pair<const char*, Fault> replies[] = {
+        {"no details",
+         Fault::Data(fmt::format(R"({{"SessionTicket":"{}","PlayFabId":"{}"}})", other.ticket, other.id))},
+        {"no player", Fault::Data(fmt::format(R"({{"SessionTicket":"{}"}})", other.ticket))},
+        {"details of another", reply(other.id, device)},
+    };
+    const auto expectKept = [&] {
+        EXPECT_EQ(Auth().Profile()->Id(), device);
+        EXPECT_EQ(Playfab::Client().PlayerId(), device);
+    };
+    for (const auto& [name, fault] : replies) {
+        SCOPED_TRACE(name);
+        Traffic().Inject("LoginWithCustomID", fault, 1);
+        EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::UnknownError);
+        expectKept();
+        EXPECT_EQ(Await(ReadWallet()).reply.rubyCredits, 7) << "the session is still the device player's";
+    }
+
+    // A renewal of the device's own login that names another player.
+    clock->Advance(kDay);
+    Traffic().Inject("LoginWithCustomID", reply(other.id, other.id), 1);
+    EXPECT_EQ(Await(ReadWallet()).code, BadRequest);
+    expectKept();
+    EXPECT_FALSE(Playfab::Client().IsLoggedIn() || Auth().Connected().Value());
+    Await(Purse().Refresh());
+    EXPECT_EQ(Purse().Credits().Value(), 7);
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    EXPECT_EQ(Await(ReadWallet()).reply.rubyCredits, 7);
+
+    // Without a session before, none after.
+    Auth().Logout();
+    Traffic().Inject("LoginWithCustomID", replies[0].second, 1);
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::UnknownError);
+    EXPECT_FALSE(Auth().LoggedIn() || Playfab::Client().IsLoggedIn());
+}
+
+TEST_F(SessionTest, CallsThatWaitOnARenewalWaitForItsAnswerHoweverLate) {
+    Boot();
+    web.Backend().Grant(web.Player(), 12);
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    Traffic().Inject("LoginWithCustomID", Fault::Delay(7), 1);
+    const auto read = ReadWallet();
+    const auto refresh = Purse().Refresh();
+    ASSERT_TRUE(RunUntil([] { return !Auth().Connected().Value(); }));
+    EXPECT_EQ(Await(Auth().Login()), CloudActionResult::Timeout) << "a login asked for keeps its time-out";
+    const auto answer = Await(read);
+    EXPECT_EQ(std::pair(answer.code, answer.reply.rubyCredits), std::pair(OK, 12));
+    Await(refresh);
+    EXPECT_EQ(Purse().Credits().Value(), 12);
+    EXPECT_TRUE(Auth().Connected().Value());
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+}
+
+/// What a call for one player hears after another player has logged in is not theirs: neither an answer nor a lost
+/// connection.
+TEST_F(SessionTest, WhatAnswersACallAfterAnotherPlayersLoginIsNotGiven) {
+    SocialPlayerOnASecondDevice();
+    Fault lost = Fault::Unavailable();
+    lost.delaySeconds = 2;
+    for (const Fault& fault : {Fault::Delay(2), lost}) {
+        Await(Social().Login());
+        Traffic().Inject("GetWallet", fault, 1);
+        const auto read = ReadWallet();
+        EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+        EXPECT_EQ(Await(read).code, NotLoggedIn);
+        EXPECT_TRUE(Auth().Connected().Value());
+    }
+}
+
+TEST_F(SessionTest, ACallMadeAsALoginAsSomeoneElseOvertakesARenewalIsNeitherSentNorAnswered) {
+    SocialPlayerOnASecondDevice();
+    EXPECT_EQ(Await(Auth().LoginWithDeviceId()), CloudActionResult::Success);
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    Traffic().Inject("LoginWithCustomID", Fault::Delay(2), 1);
+    const auto read = ReadWallet();
+    ASSERT_TRUE(RunUntil([&] { return Traffic().Count("LoginWithCustomID") > 0; }));
+    const auto login = Social().Login();
+    const auto late = Get<ICloudScriptManager>().ExecuteCloudScript<CloudScriptResponse>("GetVersion", nullptr);
+    EXPECT_EQ(Await(login), CloudActionResult::Success);
+    EXPECT_EQ(Await(read).code, NotLoggedIn);
+    EXPECT_EQ(Await(late).code, NotLoggedIn);
+    EXPECT_EQ(Traffic().Count("GetVersion"), 0) << "nothing is sent with another player's ticket";
+}
+
+/// The player asks to reconnect soon after a renewal failed: the panel says that it connects, and the login follows
+/// as the minute since the last one ends.
+TEST_F(SessionTest, AReconnectWithinAMinuteOfTheLastLoginConnectsAsTheMinuteEnds) {
+    ListWindowsManager();
+    Boot();
+    ConnectionPanel& panel = Content::AddConnectionPanel(Canvas::Create("Screen"), Sized(820, 120));
+    clock->Advance(kDay);
+    Traffic().ForgetCalls();
+    Traffic().Inject("LoginWithCustomID", Fault::Unavailable(), 1);
+    EXPECT_EQ(Await(ReadWallet()).code, BadRequest);
+    const double failedAt = Engine::Time::Real();
+    Seconds(10);
+    ASSERT_TRUE(User::CanTap(panel.reconnectButton));
+
+    user.Tap(panel.reconnectButton);
+    Frames(2);
+    const auto connecting = [&] { return User::Sees(panel.connectingIcon) && User::SeesText("Connecting"); };
+    EXPECT_TRUE(connecting());
+    Seconds(30);
+    EXPECT_TRUE(connecting());
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 1);
+    ASSERT_TRUE(RunUntil([&] { return Auth().Connected().Value(); }, 30));
+    EXPECT_GE(Engine::Time::Real() - failedAt, BackendSession::kRenewalSpacingSeconds);
+    EXPECT_EQ(Traffic().Count("LoginWithCustomID"), 2);
+    Seconds(1);
+    EXPECT_FALSE(User::Sees(panel.statusText));
 }
 
 TEST_F(SessionTest, ARefusalThatComesAfterAnotherPlayersLoginIsNotSentForThatPlayer) {

@@ -78,26 +78,34 @@ TEST_F(AccountWindowTest, EveryActionThatFailsSaysSoAndLeavesTheWindowUsable) {
     SignIn().token = "token-ada";
     TapAndWait(window->loginToFacebookButton);
     Dismiss("No account");
-    Traffic().Inject("LoginWithCustomID", Fault::Data(R"({"SessionTicket":"no payload"})"), 1);
-    TapAndWait(window->playNowButton);
-    Dismiss("Something went wrong");
-
-    Traffic().SetOffline(true);
-    TapAndWait(window->playNowButton);
-    EXPECT_FALSE(window->IsShown());
+    // Play now goes on into the game as a guest, whatever the login gives.
+    for (const Fault& fault : {Fault::Data(R"({"SessionTicket":"no payload"})"), Fault::Unavailable()}) {
+        Traffic().Inject("LoginWithCustomID", fault, 1);
+        TapAndWait(window->playNowButton);
+        EXPECT_FALSE(window->IsShown() || Auth().LoggedIn());
+        Open();
+    }
 }
 
-TEST_F(AccountWindowTest, ConnectingAfterALogoutElsewhereShowsTheProfileOrNoName) {
+TEST_F(AccountWindowTest, TheOpenWindowFollowsWhoeverLogsInOrOutElsewhere) {
     Await(Auth().SetDisplayName("Ada"));
+    Save save;
+    save.level = 14;
+    Await(Auth().UploadSaveData(save));
+    AddRival(web, "Bram", 5, 1, "token-bram");
+    TapAndWait(window->downloadCloudSaveButton);
+    ASSERT_TRUE(User::SeesText("Level"));
+
+    SignIn().token = "token-bram";
+    EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+    Seconds(1);
+    EXPECT_FALSE(WindowOf<SyncCloudSaveWindowPopUp>().IsShown()) << "the save on show was the last player's";
+    EXPECT_TRUE(User::SeesText("Bram") && !User::SeesText("Ada"));
+
     Auth().Logout();
-    window->FillProfileInfo();
-    Frames();
-    Traffic().Inject("LoginWithCustomID", Fault::Unavailable(), 1);
-    TapAndWait(window->connectButton);
-    Dismiss("Something went wrong");
-    EXPECT_TRUE(User::SeesText("Offline") && !User::SeesText("Ada"));
-    TapAndWait(window->connectButton);
-    EXPECT_TRUE(User::SeesText("Online") && User::SeesText("Ada"));
+    Seconds(1);
+    EXPECT_TRUE(User::Sees(window->loginPanel) && !User::SeesText("Bram"));
+    EXPECT_TRUE(syncedLevels.empty());
 }
 
 TEST_F(AccountWindowTest, RenamingNeedsAConnectionToTheEnd) {

@@ -47,6 +47,35 @@ struct LeaderboardWindowTest : Testing::SocialGameTest {
     }
 };
 
+/// After a login as someone else the leaderboards hold nothing of the player before, and the open window shows the
+/// new player's own row.
+TEST_F(LeaderboardWindowTest, TheOwnRowIsThatOfWhoeverIsLoggedIn) {
+    Open();
+    const auto ownRow = [&] {
+        const auto& row = *window->playerEntry;
+        return User::Sees(row) ? row.displayName->GetText() + " " + row.score->GetText() : std::string();
+    };
+    ASSERT_EQ(ownRow(), "Ada 10");
+    // The rows of a tab not on show: the friends of the player before, and that player's own row.
+    const auto hidden = Boards().at(1);
+    Await(hidden->FetchEntries(true));
+    ASSERT_TRUE(hidden->EntriesInSync() && hidden->GetPlayerEntry());
+
+    SignIn().token = "token-bram";
+    EXPECT_EQ(Await(Social().Login()), CloudActionResult::Success);
+    EXPECT_TRUE(hidden->GetPlayers().empty() && !hidden->EntriesInSync());
+    Await(hidden->FetchEntries(false));
+    EXPECT_TRUE(hidden->EntriesInSync() && !hidden->GetPlayers().empty()) << "kept for the player who asked";
+    EXPECT_EQ(hidden->GetPlayerEntry(), nullptr);
+    Seconds(1);
+    EXPECT_EQ(ownRow(), "Bram 30");
+    EXPECT_EQ(Await(hidden->FetchPlayerEntry())->DisplayName, "Bram");
+
+    Auth().Logout();
+    Seconds(1);
+    EXPECT_EQ(ownRow(), "");
+}
+
 TEST_F(LeaderboardWindowTest, ALateReplyForAnotherTabIsKeptButNotShown) {
     Traffic().Inject("GetLeaderboard", Fault::Delay(4), 1);
     Open();

@@ -35,6 +35,9 @@ public:
     Event<> OnLogout;
     Event<> OnUserOpenedWebInterface;
     Event<std::shared_ptr<ICloudProfile>> OnProfileChanged;
+    /// Raised as `Profile` comes to be another player's, or none: by a login as someone else, the first login, or a
+    /// logout. Whoever keeps what belongs to a player drops or reloads it then. Raised before `OnLogin` and `OnLogout`.
+    Event<> OnPlayerChanged;
 
     /// Whether a profile is held, which may be one from an earlier run.
     virtual bool LoggedIn() const = 0;

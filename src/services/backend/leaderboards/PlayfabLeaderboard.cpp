@@ -29,6 +29,7 @@ IPromise<std::vector<ILeaderboard::Entry>> PlayfabLeaderboard::FetchEntries(bool
     const auto onResult = [this, self = shared_from_this(), promise,
                            fetch = ++fetchesSent_](const Backend::LeaderboardResult& result) {
         // A reply that a later one has overtaken may be of the other ranking.
+        FollowPlayer();
         if (fetch < bufferedFetch_) return promise.Resolve(leaderboardBuffer_);
         bufferedFetch_ = fetch;
         for (const Entry& entry : std::exchange(leaderboardBuffer_, {})) entry->ReturnToPool();
@@ -53,14 +54,30 @@ IPromise<std::vector<ILeaderboard::Entry>> PlayfabLeaderboard::FetchEntries(bool
 }
 
 ILeaderboard::Entry PlayfabLeaderboard::GetPlayerEntry() {
+    FollowPlayer();
     cloudProfile_ = profileHandler_();
     return playerEntry_;
+}
+
+std::string PlayfabLeaderboard::ShownPlayer() const {
+    const auto profile = profileHandler_();
+    return profile ? profile->Id() : "";
+}
+
+void PlayfabLeaderboard::FollowPlayer() {
+    if (IsShownPlayers()) return;
+    player_ = ShownPlayer();
+    if (playerEntry_) playerEntry_->ReturnToPool();
+    playerEntry_ = nullptr;
+    for (const Entry& entry : std::exchange(leaderboardBuffer_, {})) entry->ReturnToPool();
+    entriesInSync_ = false;
 }
 
 IPromise<ILeaderboard::Entry> PlayfabLeaderboard::FetchPlayerEntry() {
     const auto promise = Promise<Entry>::Create();
     const auto onResult = [this, self = shared_from_this(), promise](const Backend::LeaderboardResult& result) {
         if (result.Leaderboard.empty()) return promise.Reject(EntryPointNotFoundError("Entry point was not found."));
+        FollowPlayer();
         if (playerEntry_) playerEntry_->ReturnToPool();
         playerEntry_ = TakeEntry(result.Leaderboard.front());
         cloudProfile_ = profileHandler_();

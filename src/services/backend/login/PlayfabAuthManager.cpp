@@ -25,9 +25,11 @@ std::string Masked(const std::string& id) {
 
 /// `promise`, or `fallback` when that takes too long.
 template <class T>
-IPromise<T> OrAfterAWhile(ITimer& timer, const Promise<T>& promise, T fallback) {
+IPromise<T> OrAfterAWhile(ITimer& timer, const IPromise<T>& promise, T fallback, double heldBackSeconds = 0) {
     const auto late = Promise<T>::Create();
-    timer.WaitForUnscaled(kPatienceSeconds).Done([late, fallback] { late.Resolve(fallback); });
+    timer.WaitForUnscaled(static_cast<float>(heldBackSeconds + kPatienceSeconds)).Done([late, fallback] {
+        late.Resolve(fallback);
+    });
     return Promise<T>::Race({promise, late});
 }
 
@@ -93,7 +95,10 @@ IPromise<CloudActionResult> PlayfabAuthManager::Login() {
     if (profile_ && connected_.Value() && Client().IsLoggedIn()) {
         return Promise<CloudActionResult>::Resolved(CloudActionResult::Success);
     }
-    if (Session().CanRenew()) return Session().Renew();
+    if (Session().CanRenew()) {
+        const double heldBack = Session().SecondsUntilRenewal();
+        return OrAfterAWhile(*App().Timer(), Session().RenewWhenDue(), CloudActionResult::Timeout, heldBack);
+    }
     return LoginWithDeviceId();
 }
 
@@ -112,8 +117,11 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithDeviceId() {
     return promise;
 }
 
-IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::string& id, bool createAccount,
-                                                                  bool renewal) {
+IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::string& id, bool createAccount) {
+    return OrAfterAWhile(*App().Timer(), SendLogin(id, createAccount, false), CloudActionResult::Timeout);
+}
+
+IPromise<CloudActionResult> PlayfabAuthManager::SendLogin(const std::string& id, bool createAccount, bool renewal) {
     OnLoginAttempt.Raise();
     Log(Format("Trying to log into playfab with id '{0}'...Create account: {1}", Masked(id), createAccount));
 
@@ -121,9 +129,13 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::str
     const auto onResult = [this, id, promise](const Backend::LoginResult& result) {
         loggedInCustomId_ = id;
         // The same id logs the same player in again, and creates no account: one that is gone stays gone. The device's
-        // logins meanwhile share it.
-        Session().Opened([this, id] { return login_ = LoginWithCustomId(id, false, true); });
-        ProcessProfile(result.InfoResultPayload, promise);
+        // logins meanwhile share it, with their time-out; the calls that wait on it wait for its answer.
+        Session().Opened([this, id] {
+            const IPromise<CloudActionResult> renewal = SendLogin(id, false, true);
+            login_ = OrAfterAWhile(*App().Timer(), renewal, CloudActionResult::Timeout);
+            return renewal;
+        });
+        ProcessProfile(result.InfoResultPayload.value(), promise);
         Log(Format("Logged in using custom device id: new account: {0}, '{1}'. json: {2}", result.NewlyCreated,
                    Masked(id), Json::Write(result)));
     };
@@ -138,21 +150,23 @@ IPromise<CloudActionResult> PlayfabAuthManager::LoginWithCustomId(const std::str
     };
     const Backend::LoginWithCustomIdRequest request{TitleId(), id, createAccount, infoRequestParameters};
     Client().LoginWithCustomID(request, Bind(onResult), Bind(onError), LoginKindOf(renewal));
-    return OrAfterAWhile(*App().Timer(), promise, CloudActionResult::Timeout);
+    return promise;
 }
 
 void PlayfabAuthManager::ProcessExternalLogin(const std::any& payload, Promise<CloudActionResult> promise) {
     const auto* info = std::any_cast<Backend::LoginPayload>(&payload);
-    ProcessProfile(info ? std::optional(*info) : std::nullopt, promise);
-}
-
-void PlayfabAuthManager::ProcessProfile(const std::optional<Backend::LoginPayload>& payload,
-                                        const Promise<CloudActionResult>& promise) {
-    if (!payload) {
+    if (!info) {
         Log("ProcessPlayerInfo failed! Empty payload");
         return promise.Reject(Error("PLAYFAB: Empty payload!"));
     }
-    profile_ = std::make_shared<PlayfabProfile>(*payload, App().Net());
+    ProcessProfile(*info, promise);
+}
+
+void PlayfabAuthManager::ProcessProfile(const Backend::LoginPayload& payload,
+                                        const Promise<CloudActionResult>& promise) {
+    const std::optional<std::string> shown = profile_ ? std::optional(profile_->Id()) : std::nullopt;
+    profile_ = std::make_shared<PlayfabProfile>(payload, App().Net());
+    if (shown != profile_->Id()) OnPlayerChanged.Raise();
     OnLogin.Raise();
     // A handler may have logged out again.
     if (profile_) App().Serializator()->Serialize(*profile_);
@@ -182,8 +196,9 @@ void PlayfabAuthManager::Client_OnSessionEnded() {
 
 void PlayfabAuthManager::Logout() {
     Client().ForgetAllCredentials();
-    profile_ = nullptr;
+    const auto shown = std::exchange(profile_, nullptr);
     App().Serializator()->Delete<PlayfabProfile>();
+    if (shown) OnPlayerChanged.Raise();
     OnLogout.Raise();
 }
 

@@ -33,16 +33,16 @@ public:
     std::string TitleId() const override { return config_->TitleId(); }
 
     /// Sends nothing while the session is alive. One that the backend has ended is renewed the way its player last
-    /// logged in (`BackendSession::Renew`, not within a minute of the last login), never by another account; without
-    /// such a way, the device's login.
+    /// logged in, never as another player: within a minute of the last login, once that minute is over
+    /// (`BackendSession::RenewWhenDue`), with `Timeout` five seconds after it is sent. Without such a way, the device's
+    /// login.
     IPromise<CloudActionResult> Login() override;
     /// Gives `UnknownError`, and sends nothing, unless the start has got as far as the player's consent. While one
     /// runs, every caller gets that one, so that its events, the new profile and the referrer's report come once.
     IPromise<CloudActionResult> LoginWithDeviceId() override;
 
-    /// Gives `Timeout` after five seconds; a success that comes later still logs the player in. A `renewal` logs the
-    /// present session's player in again, and is dropped by a logout or another login sent before it is answered.
-    IPromise<CloudActionResult> LoginWithCustomId(const std::string& id, bool createAccount, bool renewal = false);
+    /// Gives `Timeout` after five seconds; a success that comes later still logs the player in.
+    IPromise<CloudActionResult> LoginWithCustomId(const std::string& id, bool createAccount);
 
     /// The payload is a `Platform::Backend::LoginPayload`; anything else counts as none, and rejects the promise.
     void ProcessExternalLogin(const std::any& payload, Promise<CloudActionResult> promise) override;
@@ -94,7 +94,10 @@ private:
     void OnSetUp(IApp& app) override;
     IPromise<> GetInitPromise() override;
     IPromise<bool> AskForConsent();
-    void ProcessProfile(const std::optional<Backend::LoginPayload>& payload, const Promise<CloudActionResult>& promise);
+    /// The answer of the login itself, without a time-out. A `renewal` logs the present session's player in again, and
+    /// is dropped by a logout or another login sent before it is answered.
+    IPromise<CloudActionResult> SendLogin(const std::string& id, bool createAccount, bool renewal);
+    void ProcessProfile(const Backend::LoginPayload& payload, const Promise<CloudActionResult>& promise);
     /// The profile stays, so that the next login takes up where this session stopped.
     void Client_OnSessionEnded();
 

@@ -56,8 +56,7 @@ void PlayfabFacebookManager::SendLogin(const Account& account, const Promise<Clo
     const auto onResult = [this, promise, renewal](const Backend::LoginResult& result) {
         Log("Logged to Facebook. Getting player info...");
         Session().Opened([this] { return Renew(); });
-        auth_->ProcessExternalLogin(result.InfoResultPayload ? std::any(*result.InfoResultPayload) : std::any(),
-                                    promise);
+        auth_->ProcessExternalLogin(result.InfoResultPayload.value(), promise);
         OnLogin.Raise();
         if (!renewal) LinkDevice();
     };

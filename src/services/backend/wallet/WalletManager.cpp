@@ -15,23 +15,19 @@ IPromise<> WalletManager::GetInitPromise() {
     cloudScriptManager_ = App().GetModule<ICloudScriptManager>();
     auth_ = App().GetModule<ICloudAuthentication>();
     if (App().Serializator()->Exists<Wallet>()) App().Serializator()->Deserialize(wallet_);
-    // A copy that names no player is the device's own player's, who is the one shown once the start's login by the
-    // device has gone through; otherwise whose it is cannot be told, and it is not shown.
-    if (!wallet_.player && (!auth_ || !auth_->LoggedInCustomId().empty())) wallet_.player = ShownPlayer();
+    ClaimOldCopy();
     if (auth_) {
-        auth_->OnLogin.Add(this, &WalletManager::Auth_OnPlayerChanged);
-        auth_->OnLogout.Add(this, &WalletManager::Auth_OnPlayerChanged);
+        auth_->OnPlayerChanged.Add(this, &WalletManager::Auth_OnPlayerChanged);
+        auth_->OnLogin.Add(this, &WalletManager::Auth_OnLogin);
     }
-    creditsPlayer_ = ShownPlayer();
     return Refresh();
 }
 
 IPromise<> WalletManager::Refresh() {
     const auto promise = Promise<>::Create();
-    const auto apply = [this, promise, read = ++changes_,
-                        player = ShownPlayer()](const CloudScriptResult<SharedData::ServerWallet>& result) {
-        // A reply is only given to the player it was asked for, who may no longer be the one shown.
-        if (result.Ok() && player == ShownPlayer()) {
+    const auto apply = [this, promise, read = ++changes_](const CloudScriptResult<SharedData::ServerWallet>& result) {
+        // The session answers only while the player asked for is the one logged in, who is the one shown.
+        if (result.Ok()) {
             bool byVersion = false;
             if (!IsOlder(read, result.reply.version, byVersion)) Apply(result.reply, read);
         }
@@ -94,15 +90,27 @@ std::string WalletManager::ShownPlayer() const {
 }
 
 void WalletManager::Show() {
-    creditsPlayer_ = ShownPlayer();
     credits_.SetValue(KeepsShownPlayers() ? wallet_.rubyCredits : 0);
 }
 
+void WalletManager::ClaimOldCopy() {
+    // A copy that names no player is the device's own player's, who is the one shown once a login by the device has
+    // gone through; until then whose it is cannot be told, and it is not shown.
+    if (wallet_.player || (auth_ && auth_->LoggedInCustomId().empty())) return;
+    wallet_.player = ShownPlayer();
+    App().Serializator()->Serialize(wallet_);
+}
+
+void WalletManager::Auth_OnLogin() {
+    if (wallet_.player) return;
+    ClaimOldCopy();
+    if (wallet_.player) Show();
+}
+
 void WalletManager::Auth_OnPlayerChanged() {
-    if (ShownPlayer() == creditsPlayer_) return;
     // Never a moment with the last player's balance on show: the new one's kept balance, if any, until the read.
     Show();
-    if (!creditsPlayer_.empty()) Refresh();
+    Refresh();
 }
 
 }  // namespace VantorFramework::WalletManager

@@ -49,12 +49,13 @@ private:
     /// that was told by the server's count.
     bool IsOlder(unsigned order, const std::optional<std::int64_t>& version, bool& byVersion) const;
     void Apply(const SharedData::ServerWallet& wallet, unsigned order);
+    /// Names the player of a copy kept before copies named one.
+    void ClaimOldCopy();
+    void Auth_OnLogin();
     void Auth_OnPlayerChanged();
 
     Core::StatefulEvent<int> credits_;
     Wallet wallet_;
-    /// The player whose balance `Credits` holds.
-    std::string creditsPlayer_;
     /// Reads and handed balances, counted in the order they began; and the one that `wallet_` comes from.
     unsigned changes_ = 0;
     unsigned shownChange_ = 0;
