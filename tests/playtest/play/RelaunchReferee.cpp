@@ -1,0 +1,67 @@
+#include "playtest/play/RelaunchReferee.h"
+
+#include <fmt/format.h>
+
+#include "base/errors/Error.h"
+#include "base/text/NumberText.h"
+#include "core/app/App.h"
+#include "core/services/ads/IPrivacyPolicyProvider.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "game/save/SaveController.h"
+#include "ui/popups/PrivacyPolicyWindow.h"
+
+namespace Playtest {
+namespace {
+
+using VantorFramework::Core::App;
+using VantorFramework::Core::IPrivacyPolicyProvider;
+using VantorFramework::Utils::UI::PrivacyPolicyWindow;
+
+bool HasConsented() {
+    if (!App<>::Initialized()) return false;
+    const auto privacy = App<>::Core()->GetModule<IPrivacyPolicyProvider>();
+    return privacy && privacy->IsInCompliance();
+}
+
+void Expect(const char* what, int before, int after) {
+    if (after != before) throw Error(fmt::format("the restart changed the {} from {} to {}", what, before, after));
+}
+
+}  // namespace
+
+void RelaunchReferee::Remember() {
+    waiting_ = true;
+    relaunched_ = false;
+    level_ = SaveController::GetCurrentLevel();
+    money_ = SaveController::GetMoney();
+    consented_ = HasConsented();
+    kovits_ = Sight::KovitsShown();
+}
+
+bool RelaunchReferee::Check(const Sight& sight, std::optional<int> ledgerKovits) {
+    if (!relaunched_) return false;
+    const auto* consent = Scenes::Find<PrivacyPolicyWindow>(Inactive::Include);
+    if (consented_ && consent && consent->IsShown()) throw Error("the restart asks again for the consent given before");
+
+    // The Kovits are the backend's: the app may show what it showed before or what the backend holds now.
+    if (const std::optional<int> shown = Sight::KovitsShown(); shown && shown != kovits_ && shown != ledgerKovits) {
+        throw Error(fmt::format("after the restart {} Kovits are shown; before it {}, and the ledger holds {}", *shown,
+                                kovits_ ? fmt::to_string(*kovits_) : "none", ledgerKovits.value_or(0)));
+    }
+
+    // The start screen once it has filled in, before the player can have changed anything; the boot may still be
+    // under way then.
+    if (sight.What() != Showing::Start || sight.Seconds() == 0) return false;
+    Expect("saved level", level_, SaveController::GetCurrentLevel());
+    Expect("saved money", money_, SaveController::GetMoney());
+    Expect("money shown", money_, sight.View().ui->moneySection->CurrentMoney());
+    Expect("level shown", level_, ParseNumber<int>(sight.View().ui->currentLevelText->GetText()).value_or(0));
+    if (consented_ && App<>::Initialized() && !HasConsented()) {
+        throw Error("the restart forgot the consent to the privacy policy");
+    }
+    waiting_ = relaunched_ = false;
+    return true;
+}
+
+}  // namespace Playtest
