@@ -31,7 +31,7 @@ void Expect(const char* what, int before, int after) {
 }  // namespace
 
 void RelaunchReferee::Remember() {
-    waiting_ = true;
+    waiting_ = watchesKovits_ = true;
     relaunched_ = false;
     level_ = SaveController::GetCurrentLevel();
     money_ = SaveController::GetMoney();
@@ -41,14 +41,19 @@ void RelaunchReferee::Remember() {
 
 bool RelaunchReferee::Check(const Sight& sight, std::optional<int> ledgerKovits) {
     if (!relaunched_) return false;
+    // Once the player has left the first start screen, Kovits may have been earned that the app has yet to hear of.
+    if (!waiting_ && sight.What() != Showing::Start) watchesKovits_ = false;
+    // The Kovits are the backend's: the app may show what it showed before or what the backend holds now.
+    if (const std::optional<int> shown = Sight::KovitsShown(); shown && watchesKovits_) {
+        watchesKovits_ = false;
+        if (shown != kovits_ && shown != ledgerKovits) {
+            throw Error(fmt::format("after the restart {} Kovits are shown; before it {}, and the ledger holds {}",
+                                    *shown, kovits_ ? fmt::to_string(*kovits_) : "none", ledgerKovits.value_or(0)));
+        }
+    }
+    if (!waiting_) return false;
     const auto* consent = Scenes::Find<PrivacyPolicyWindow>(Inactive::Include);
     if (consented_ && consent && consent->IsShown()) throw Error("the restart asks again for the consent given before");
-
-    // The Kovits are the backend's: the app may show what it showed before or what the backend holds now.
-    if (const std::optional<int> shown = Sight::KovitsShown(); shown && shown != kovits_ && shown != ledgerKovits) {
-        throw Error(fmt::format("after the restart {} Kovits are shown; before it {}, and the ledger holds {}", *shown,
-                                kovits_ ? fmt::to_string(*kovits_) : "none", ledgerKovits.value_or(0)));
-    }
 
     // The start screen once it has filled in, before the player can have changed anything; the boot may still be
     // under way then.
@@ -60,7 +65,7 @@ bool RelaunchReferee::Check(const Sight& sight, std::optional<int> ledgerKovits)
     if (consented_ && App<>::Initialized() && !HasConsented()) {
         throw Error("the restart forgot the consent to the privacy policy");
     }
-    waiting_ = relaunched_ = false;
+    waiting_ = false;
     return true;
 }
 

@@ -14,16 +14,20 @@ public:
     void Remember();
     /// Call it when the app has been started again.
     void Relaunched() { relaunched_ = waiting_; }
-    /// Call it after every frame of the new start, with the backend's balance where there is one. True once it has
-    /// seen the start screen and found all that was remembered; call it no more then.
+    /// Call it after every frame of the new start, with the backend's balance where there is one. True in the frame in
+    /// which it has seen the start screen and found the level, the money and the consent; it goes on to watch the
+    /// Kovits until they are first shown, or the player leaves that start screen.
     bool Check(const Sight& sight, std::optional<int> ledgerKovits);
 
-    /// Whether a quit was remembered and not yet found whole again.
+    /// Whether a quit was remembered and its start screen not yet checked.
     bool Waiting() const { return waiting_; }
+    /// Whether the Kovits of the new start are still to be seen.
+    bool WatchesKovits() const { return watchesKovits_; }
 
 private:
     bool waiting_ = false;
     bool relaunched_ = false;
+    bool watchesKovits_ = false;
     int level_ = 1;
     int money_ = 0;
     bool consented_ = false;

@@ -40,6 +40,9 @@ protected:
         Scenes::Load(kLevelScene);
         try {
             if (!RunUntil([&] { return sight.Look(), referee.Check(sight, Ledger()); }, 120)) return "never checked";
+            if (!RunUntil([&] { return referee.Check(sight, Ledger()), !referee.WatchesKovits(); })) {
+                return "the Kovits never show";
+            }
         } catch (const Base::Error& error) {
             return error.Message();
         }
@@ -60,6 +63,17 @@ TEST_F(RelaunchRefereeTest, ARestartThatLosesWhatWasKeptFailsTheRun) {
         std::string complaint;
     };
     const Loss losses[] = {
+        {[&] {
+             // The kept copy of the balance, which the app shows when the backend's answer fails.
+             std::string wallet = Preferences::GetString("Wallet");
+             const std::size_t from = wallet.find("\"rubyCredits\":") + 14;
+             wallet.replace(from, wallet.find(',', from) - from, "9999");
+             Preferences::SetString("Wallet", wallet);
+             web.Traffic().DecideWith([](const Sandbox::WebCall& call) {
+                 return call.name == "GetWallet" ? Sandbox::Fault::Unavailable() : Sandbox::Fault{};
+             });
+         },
+         "after the restart 9999 Kovits are shown; before it 25, and the ledger holds 25"},
         {[] { Preferences::SetInt("money", 0); }, "the restart changed the saved money from 420 to 0"},
         {[] { Preferences::SetInt("current_level", 1); }, "the restart changed the saved level from 3 to 1"},
         {[] { Preferences::DeleteKey("privacy_policy_accepted"); },
@@ -67,6 +81,7 @@ TEST_F(RelaunchRefereeTest, ARestartThatLosesWhatWasKeptFailsTheRun) {
     };
     for (const Loss& loss : losses) {
         EXPECT_EQ(QuitAndStartAgain(loss.between), loss.complaint);
+        web.Traffic().Heal();
         Restart();
     }
 }
