@@ -23,6 +23,8 @@ namespace Playtest {
 namespace {
 
 constexpr int kFramesToSettle = 120;
+/// That a new start may take to show the Kovit balance, with the network sound.
+constexpr double kSecondsForKovits = 10;
 
 }  // namespace
 
@@ -100,6 +102,14 @@ void Playthrough::QuitAndStartAgain() {
     const int launches = launches_;
     const Showing quitOn = sight_.What();
     while (launches_ == launches || relaunch_.Waiting()) PlayFrame();
+    // The player looks at the start screen until the balance is up, as the referee compares it with the one before.
+    for (const double end = run_.clock->Seconds() + kSecondsForKovits;
+         relaunch_.WatchesKovits() && run_.clock->Seconds() < end;) {
+        WatchFrame();
+    }
+    if (relaunch_.WatchesKovits() && !options_.faults && !options_.offline) {
+        throw Error("the Kovit balance is not shown after the restart");
+    }
     const std::optional<int> kovits = Sight::KovitsShown();
     fmt::print("quit on the {} screen, and started again on level {} with money {} and {} Kovits\n", EnumName(quitOn),
                SaveController::GetCurrentLevel(), SaveController::GetMoney(),

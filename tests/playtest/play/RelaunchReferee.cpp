@@ -6,9 +6,12 @@
 #include "base/text/NumberText.h"
 #include "core/app/App.h"
 #include "core/services/ads/IPrivacyPolicyProvider.h"
+#include "core/services/device/ISerializator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "game/save/SaveController.h"
+#include "rewards/sdk/Tovarin.h"
+#include "services/backend/wallet/WalletManager.h"
 #include "ui/popups/PrivacyPolicyWindow.h"
 
 namespace Playtest {
@@ -24,6 +27,13 @@ bool HasConsented() {
     return privacy && privacy->IsInCompliance();
 }
 
+/// The balance that the app keeps for when the backend cannot be asked; none while it keeps none.
+std::optional<int> KeptKovits() {
+    const auto storage = App<>::Initialized() ? App<>::Core()->Serializator() : nullptr;
+    const auto kept = storage ? storage->Deserialize<VantorFramework::WalletManager::Wallet>() : nullptr;
+    return kept ? std::optional(kept->rubyCredits) : std::nullopt;
+}
+
 void Expect(const char* what, int before, int after) {
     if (after != before) throw Error(fmt::format("the restart changed the {} from {} to {}", what, before, after));
 }
@@ -37,27 +47,31 @@ void RelaunchReferee::Remember() {
     money_ = SaveController::GetMoney();
     consented_ = HasConsented();
     kovits_ = Sight::KovitsShown();
+    keptKovits_ = KeptKovits().value_or(0);
 }
 
 bool RelaunchReferee::Check(const Sight& sight, std::optional<int> ledgerKovits) {
     if (!relaunched_) return false;
     // Once the player has left the first start screen, Kovits may have been earned that the app has yet to hear of.
     if (!waiting_ && sight.What() != Showing::Start) watchesKovits_ = false;
-    // The Kovits are the backend's: the app may show what it showed before or what the backend holds now.
-    if (const std::optional<int> shown = Sight::KovitsShown(); shown && watchesKovits_) {
+    // The Kovits are the backend's: the app may show what it showed or kept before, or what the backend holds now.
+    // Only a balance shown for the player logged in counts: with none, the app shows nobody's.
+    const std::optional<int> shown = TovarinSDK::Tovarin::Connected().Value() ? Sight::KovitsShown() : std::nullopt;
+    if (shown && watchesKovits_) {
         watchesKovits_ = false;
-        if (shown != kovits_ && shown != ledgerKovits) {
-            throw Error(fmt::format("after the restart {} Kovits are shown; before it {}, and the ledger holds {}",
-                                    *shown, kovits_ ? fmt::to_string(*kovits_) : "none", ledgerKovits.value_or(0)));
+        if (shown != kovits_ && shown != keptKovits_ && shown != ledgerKovits) {
+            throw Error(fmt::format(
+                "after the restart {} Kovits are shown; before it {} were shown and {} kept, and the ledger holds {}",
+                *shown, kovits_ ? fmt::to_string(*kovits_) : "none", keptKovits_, ledgerKovits.value_or(0)));
         }
     }
     if (!waiting_) return false;
     const auto* consent = Scenes::Find<PrivacyPolicyWindow>(Inactive::Include);
     if (consented_ && consent && consent->IsShown()) throw Error("the restart asks again for the consent given before");
 
-    // The start screen once it has filled in, before the player can have changed anything; the boot may still be
-    // under way then.
-    if (sight.What() != Showing::Start || sight.Seconds() == 0) return false;
+    // The first level scene once it has filled in its screens, which a pause may hold back, and before the player can
+    // have changed anything; the boot may still be under way then.
+    if (!sight.View() || sight.View().ui->versionText->GetText().empty()) return false;
     Expect("saved level", level_, SaveController::GetCurrentLevel());
     Expect("saved money", money_, SaveController::GetMoney());
     Expect("money shown", money_, sight.View().ui->moneySection->CurrentMoney());

@@ -32,6 +32,7 @@ private:
     int money_ = 0;
     bool consented_ = false;
     std::optional<int> kovits_;
+    int keptKovits_ = 0;
 };
 
 }  // namespace Playtest

@@ -73,7 +73,7 @@ TEST_F(RelaunchRefereeTest, ARestartThatLosesWhatWasKeptFailsTheRun) {
                  return call.name == "GetWallet" ? Sandbox::Fault::Unavailable() : Sandbox::Fault{};
              });
          },
-         "after the restart 9999 Kovits are shown; before it 25, and the ledger holds 25"},
+         "after the restart 9999 Kovits are shown; before it 25 were shown and 25 kept, and the ledger holds 25"},
         {[] { Preferences::SetInt("money", 0); }, "the restart changed the saved money from 420 to 0"},
         {[] { Preferences::SetInt("current_level", 1); }, "the restart changed the saved level from 3 to 1"},
         {[] { Preferences::DeleteKey("privacy_policy_accepted"); },
