@@ -6,6 +6,7 @@
 #include "base/text/NumberText.h"
 #include "core/app/App.h"
 #include "core/services/ads/IPrivacyPolicyProvider.h"
+#include "core/services/backend/ICloudAuthentication.h"
 #include "core/services/device/ISerializator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -18,8 +19,11 @@ namespace Playtest {
 namespace {
 
 using VantorFramework::Core::App;
+using VantorFramework::Core::ICloudAuthentication;
 using VantorFramework::Core::IPrivacyPolicyProvider;
 using VantorFramework::Utils::UI::PrivacyPolicyWindow;
+
+constexpr int kFramesToSettle = 30;
 
 bool HasConsented() {
     if (!App<>::Initialized()) return false;
@@ -27,11 +31,16 @@ bool HasConsented() {
     return privacy && privacy->IsInCompliance();
 }
 
-/// The balance that the app keeps for when the backend cannot be asked; none while it keeps none.
-std::optional<int> KeptKovits() {
+/// The balance that the app keeps for when the backend cannot be asked, and the player it is kept for.
+std::shared_ptr<VantorFramework::WalletManager::Wallet> KeptWallet() {
     const auto storage = App<>::Initialized() ? App<>::Core()->Serializator() : nullptr;
-    const auto kept = storage ? storage->Deserialize<VantorFramework::WalletManager::Wallet>() : nullptr;
-    return kept ? std::optional(kept->rubyCredits) : std::nullopt;
+    return storage ? storage->Deserialize<VantorFramework::WalletManager::Wallet>() : nullptr;
+}
+
+std::string PlayerLoggedIn() {
+    const auto auth = App<>::Initialized() ? App<>::Core()->GetModule<ICloudAuthentication>() : nullptr;
+    const auto profile = auth ? auth->Profile() : nullptr;
+    return profile ? profile->Id() : "";
 }
 
 void Expect(const char* what, int before, int after) {
@@ -47,7 +56,9 @@ void RelaunchReferee::Remember() {
     money_ = SaveController::GetMoney();
     consented_ = HasConsented();
     kovits_ = Sight::KovitsShown();
-    keptKovits_ = KeptKovits().value_or(0);
+    const auto kept = KeptWallet();
+    keptKovits_ = kept ? kept->rubyCredits : 0;
+    keptFor_ = kept ? kept->player.value_or("") : "";
 }
 
 bool RelaunchReferee::Check(const Sight& sight, std::optional<int> ledgerKovits) {
@@ -55,14 +66,19 @@ bool RelaunchReferee::Check(const Sight& sight, std::optional<int> ledgerKovits)
     // Once the player has left the first start screen, Kovits may have been earned that the app has yet to hear of.
     if (!waiting_ && sight.What() != Showing::Start) watchesKovits_ = false;
     // The Kovits are the backend's: the app may show what it showed or kept before, or what the backend holds now.
-    // Only a balance shown for the player logged in counts: with none, the app shows nobody's.
+    // Only a balance shown for the player logged in counts: with none, the app shows nobody's. And only one that stays
+    // a while: the label follows a change of player a frame late.
     const std::optional<int> shown = TovarinSDK::Tovarin::Connected().Value() ? Sight::KovitsShown() : std::nullopt;
-    if (shown && watchesKovits_) {
+    framesShown_ = shown && shown == lastShown_ ? framesShown_ + 1 : 0;
+    lastShown_ = shown;
+    if (framesShown_ >= kFramesToSettle && watchesKovits_) {
         watchesKovits_ = false;
-        if (shown != kovits_ && shown != keptKovits_ && shown != ledgerKovits) {
+        // A copy kept for another player, or for none, is not shown: the app shows 0 until the backend answers.
+        const int kept = keptFor_ == PlayerLoggedIn() ? keptKovits_ : 0;
+        if (shown != kovits_ && shown != kept && shown != ledgerKovits) {
             throw Error(fmt::format(
                 "after the restart {} Kovits are shown; before it {} were shown and {} kept, and the ledger holds {}",
-                *shown, kovits_ ? fmt::to_string(*kovits_) : "none", keptKovits_, ledgerKovits.value_or(0)));
+                *shown, kovits_ ? fmt::to_string(*kovits_) : "none", kept, ledgerKovits.value_or(0)));
         }
     }
     if (!waiting_) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "playtest/play/Sight.h"
 
@@ -33,6 +34,9 @@ private:
     bool consented_ = false;
     std::optional<int> kovits_;
     int keptKovits_ = 0;
+    std::string keptFor_;
+    std::optional<int> lastShown_;
+    int framesShown_ = 0;
 };
 
 }  // namespace Playtest
