@@ -54,7 +54,8 @@ void Player::Act(const Sight& sight) {
             return;
         case Showing::Window: return OnWindow(sight);
         case Showing::Lose:
-            intends_.loses = false;
+            // In some loads it loses again after the second chance, which the lose screen must then not offer.
+            intends_.loses = intends_.takesSecondChance && loads_ % 2 == 0;
             return TakeOrLeave(sight, intends_.takesSecondChance, "SecondChance", "Restart");
         case Showing::Win:
             if (sight.Seconds() > kWinScreenTime) TakeOrLeave(sight, intends_.doublesMoney, "MoneyX2", "Continue");

@@ -1,6 +1,7 @@
 #include "playtest/play/Playthrough.h"
 
 #include <exception>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scenes.h"
+#include "game/save/SaveController.h"
 #include "rewards/sdk/Tovarin.h"
 #include "sandbox/ads/AdNetwork.h"
 
@@ -21,6 +23,8 @@ namespace Playtest {
 namespace {
 
 constexpr int kFramesToSettle = 120;
+/// That a new start may take to show the Kovit balance, with the network sound.
+constexpr double kSecondsForKovits = 10;
 
 }  // namespace
 
@@ -35,6 +39,7 @@ Playthrough::Playthrough(PlayOptions options)
 void Playthrough::Launch() {
     run_.Restart();
     referee_.Relaunched();
+    relaunch_.Relaunched();
     if (auditor_) auditor_->Relaunched();
     Random::Seed(options_.seed * 1000 + launches_++);
     Wiring::Install();
@@ -45,6 +50,8 @@ void Playthrough::Launch() {
 
 void Playthrough::PlayFrame() {
     if (Application::HasQuit() || (saboteur_ && saboteur_->Act())) {
+        // Whatever ended the app, what it had kept must be there at the next start.
+        if (!relaunch_.Waiting()) relaunch_.Remember();
         Launch();
         sight_.Look();
     }
@@ -59,6 +66,8 @@ void Playthrough::WatchFrame() {
     player_.Watch();
     if (photographer_) photographer_->Watch(sight_);
     referee_.Check(sight_);
+    secondChances_.Check(sight_);
+    relaunch_.Check(sight_, LedgerKovits());
     if (auditor_) auditor_->Watch(saboteur_ ? saboteur_->Spells() : 0);
 }
 
@@ -98,6 +107,32 @@ void Playthrough::PlayFor(double seconds) {
     for (const double end = run_.clock->Seconds() + seconds; run_.clock->Seconds() < end;) PlayFrame();
 }
 
+void Playthrough::QuitAndStartAgain() {
+    PlayFor(static_cast<double>(std::mt19937_64(options_.seed)() % 4500) / 100);
+    // What the app holds is taken once it has quit: the quit's own frame still plays.
+    Application::Quit();
+    const int launches = launches_;
+    const Showing quitOn = sight_.What();
+    while (launches_ == launches || relaunch_.Waiting()) PlayFrame();
+    // The player looks at the start screen until the balance is up, as the referee compares it with the one before.
+    for (const double end = run_.clock->Seconds() + kSecondsForKovits;
+         relaunch_.WatchesKovits() && run_.clock->Seconds() < end;) {
+        WatchFrame();
+    }
+    if (relaunch_.WatchesKovits() && !options_.faults && !options_.offline) {
+        throw Error("the Kovit balance is not shown after the restart");
+    }
+    const std::optional<int> kovits = Sight::KovitsShown();
+    fmt::print("quit on the {} screen, and started again on level {} with money {} and {} Kovits\n", EnumName(quitOn),
+               SaveController::GetCurrentLevel(), SaveController::GetMoney(),
+               kovits ? fmt::to_string(*kovits) : "hidden");
+}
+
+std::optional<int> Playthrough::LedgerKovits() {
+    if (web_.Backend().Players().empty()) return std::nullopt;
+    return web_.Balance();
+}
+
 void Playthrough::Settle() {
     for (const bool paused : {false, true, false}) {
         Application::SetPaused(Application::PauseReason::Minimised, paused);
@@ -132,7 +167,10 @@ void Playthrough::Play() {
             auditor_->CheckGrowth();
             auditor_.reset();
         } else {
-            PlayLevels(options_.levels);
+            const int before = options_.levels / 2;
+            PlayLevels(before);
+            QuitAndStartAgain();
+            PlayLevels(options_.levels - before);
         }
         if (saboteur_) {
             saboteur_->Stop();
@@ -146,9 +184,11 @@ void Playthrough::Play() {
         CheckKovits(!options_.faults && !options_.offline);
 
         // The referee's account must also hold for what has reached the disk.
+        relaunch_.Remember();
         Launch();
         sight_.Look();
         PlayToStartScreen();
+        while (relaunch_.Waiting()) PlayFrame();
         CheckKovits(!options_.offline);
         if (options_.hours > 0) {
             fmt::print("{} promises pending in the settled app, {} at its start\n", Auditor::Pending(), settled);

@@ -8,7 +8,9 @@
 #include "playtest/play/Photographer.h"
 #include "playtest/play/Player.h"
 #include "playtest/play/Referee.h"
+#include "playtest/play/RelaunchReferee.h"
 #include "playtest/play/Saboteur.h"
+#include "playtest/play/SecondChanceReferee.h"
 #include "playtest/play/Sight.h"
 #include "support/SandboxWeb.h"
 #include "support/TestRun.h"
@@ -45,6 +47,11 @@ private:
     void PlayToStartScreen();
     void PlayLevels(int count);
     void PlayFor(double seconds);
+    /// Plays on for a while that the seed decides, so that any screen may be in front, then quits as a player who
+    /// closes the app does, and plays until the new start shows its start screen.
+    void QuitAndStartAgain();
+    /// The backend's Kovits of the player, once there is one.
+    std::optional<int> LedgerKovits();
     /// Settles the app in the background and in front again, so that it reads the balance and the books agree.
     void Settle();
     /// Sends the app to the background and back, which makes it read the balance, and compares that with the ledger.
@@ -61,6 +68,8 @@ private:
     Sight sight_;
     Player player_;
     Referee referee_;
+    SecondChanceReferee secondChances_;
+    RelaunchReferee relaunch_;
     std::optional<Saboteur> saboteur_;
     std::optional<Auditor> auditor_;
     std::optional<Photographer> photographer_;

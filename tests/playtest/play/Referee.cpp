@@ -66,13 +66,12 @@ void Referee::CheckKovits(const std::vector<Sandbox::LedgerEntry>& ledger, bool 
     }
     Mix(kovits_);
 
-    const SceneObject* label = Scenes::FindByName("TovarinBootstrap", Inactive::Include)->FindChild("KovitBalance");
-    if (!label->ActiveInHierarchy()) {
+    const std::optional<int> shown = Sight::KovitsShown();
+    if (!shown) {
         if (mustBeShown) throw Error("the Kovit balance is not shown");
         return;
     }
-    const int shown = NumberIn(*label->GetComponent<Text>());
-    if (shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", shown, kovits_));
+    if (*shown != kovits_) throw Error(fmt::format("{} Kovits are shown, and the ledger holds {}", *shown, kovits_));
 }
 
 void Referee::CountPurchases() {

@@ -1,6 +1,8 @@
 #include "playtest/play/Sight.h"
 
+#include "base/text/NumberText.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/pointer/Raycast.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
@@ -62,6 +64,13 @@ Button* Sight::FindButton(std::string_view name) const {
         if (button->Owner().Name() == name && button->AcceptsInput() && Testing::User::CanTap(*button)) return button;
     }
     return nullptr;
+}
+
+std::optional<int> Sight::KovitsShown() {
+    const SceneObject* bootstrap = Scenes::FindByName("TovarinBootstrap", Inactive::Include);
+    const SceneObject* label = bootstrap ? bootstrap->FindChild("KovitBalance") : nullptr;
+    if (!label || !label->ActiveInHierarchy()) return std::nullopt;
+    return ParseNumber<int>(label->GetComponent<Text>()->GetText()).value_or(0);
 }
 
 }  // namespace Playtest

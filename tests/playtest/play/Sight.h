@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/types/Describe.h"
@@ -29,6 +30,9 @@ public:
 
     /// The button of this name in what is in front, if a tap would work it now.
     Button* FindButton(std::string_view name) const;
+
+    /// The Kovit balance at the top of the screen; none while it is hidden, as it is until the app knows itself live.
+    static std::optional<int> KovitsShown();
 
 private:
     Showing Classify();
