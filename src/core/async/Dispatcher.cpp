@@ -37,19 +37,24 @@ void Dispatcher::Initialize() {
     object.KeepAcrossLoads();
 }
 
+// These three take a lease: another thread may call them while the run ends, when there is no main thread any more.
+
 bool Dispatcher::IsOnMainThread() {
-    return RunState<DispatcherState>().mainThread == std::this_thread::get_id();
+    const RunStateLease<DispatcherState> state;
+    return state && state->mainThread == std::this_thread::get_id();
 }
 
 bool Dispatcher::WasMadeOnThisThread() {
-    return RunState<DispatcherState>().maker == std::this_thread::get_id();
+    const RunStateLease<DispatcherState> state;
+    return state && state->maker == std::this_thread::get_id();
 }
 
 void Dispatcher::RunOnMainThread(std::function<void()> action) {
-    auto& state = RunState<DispatcherState>();
-    const std::lock_guard lock(state.mutex);
-    state.backlog.push_back(std::move(action));
-    state.queued = true;
+    const RunStateLease<DispatcherState> state;
+    if (!state) return;  // nothing would run it
+    const std::lock_guard lock(state->mutex);
+    state->backlog.push_back(std::move(action));
+    state->queued = true;
 }
 
 void Dispatcher::RunAsync(std::function<void()> action) {

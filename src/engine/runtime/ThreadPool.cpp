@@ -11,10 +11,11 @@ constexpr int kThreads = 2;
 }  // namespace
 
 void ThreadPool::Run(std::function<void()> work) {
-    auto& pool = RunState<ThreadPool>();
-    const std::lock_guard lock(pool.mutex_);
-    pool.queue_.push_back(std::move(work));
-    pool.changed_.notify_all();
+    const RunStateLease<ThreadPool> pool;
+    if (!pool) return;  // the run is ending, and drops the work that has not begun anyway
+    const std::lock_guard lock(pool->mutex_);
+    pool->queue_.push_back(std::move(work));
+    pool->changed_.notify_all();
 }
 
 ThreadPool::ThreadPool() {

@@ -15,7 +15,7 @@ namespace Engine {
 /// waits for the pool, so work must never wait for a frame.
 class ThreadPool {
 public:
-    /// Any thread may ask. An error that leaves `work` is logged.
+    /// Any thread may ask. An error that leaves `work` is logged. Once the run has begun to end, `work` is dropped.
     static void Run(std::function<void()> work);
 
     ThreadPool();

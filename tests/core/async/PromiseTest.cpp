@@ -180,5 +180,39 @@ TEST_F(Promises, TheDispatcherRunsOneBatchAFrameAndGoesOnPastAThrow) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Promises, HopsFromOtherThreadsWhileRunsEndAreDropped) {
+    std::atomic<int> hops = 0;
+    std::atomic<bool> stop = false;
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                Dispatcher::RunOnMainThread([] {});
+                Promise<int>::Create().Resolve(1, true);
+                Promise<>::Create().ResolveOnMainThread();
+                ++hops;
+            }
+        });
+    }
+    const auto hopsGoOn = [&] {
+        for (const int before = hops; hops < before + 200;) std::this_thread::yield();
+    };
+    bool late = false;
+    for (int run = 0; run < 3; ++run) {
+        hopsGoOn();
+        Frames();
+        runtime.reset();
+        hopsGoOn();
+        Dispatcher::RunOnMainThread([&] { late = true; });
+        EXPECT_FALSE(Dispatcher::IsOnMainThread());
+        Restart();
+        StartFramework();
+        Frames(2);
+    }
+    stop = true;
+    workers.clear();
+    EXPECT_FALSE(late);
+}
+
 }  // namespace
 }  // namespace VantorFramework::Core
