@@ -13,8 +13,17 @@
 namespace VantorFramework::Core {
 namespace {
 
+constexpr std::size_t kInitialRoom = 8;
+
 struct DispatcherState {
-    const std::thread::id maker = std::this_thread::get_id();
+    // Another thread may make it, by a hop before the dispatcher has started.
+    DispatcherState() {
+        backlog.reserve(kInitialRoom);
+        actions.reserve(kInitialRoom);
+    }
+
+    /// The thread that set the dispatcher up.
+    std::atomic<std::thread::id> maker;
     std::atomic<std::thread::id> mainThread;
     Ref<Dispatcher> instance;
     std::atomic<bool> queued = false;
@@ -23,15 +32,12 @@ struct DispatcherState {
     std::mutex mutex;
 };
 
-constexpr std::size_t kInitialRoom = 8;
-
 }  // namespace
 
 void Dispatcher::Initialize() {
     auto& state = RunState<DispatcherState>();
     if (state.instance) return;
-    state.backlog.reserve(kInitialRoom);
-    state.actions.reserve(kInitialRoom);
+    state.maker = std::this_thread::get_id();
     SceneObject& object = SceneObject::Create("Dispatcher");
     state.instance = object.AddComponent<Dispatcher>();
     object.KeepAcrossLoads();
