@@ -107,7 +107,7 @@ void Runtime::Simulate() {
     auto& world = RunState<World>();
     auto& time = RunState<TimeState>();
 
-    if (auto* pool = FindRunState<ThreadPool>(); pool && clock_->IsManual()) pool->WaitUntilIdle();
+    if (auto* pool = FindRunState<ThreadPool>(); pool && clock_->IsManual()) pool->RunHeldWork();
     RunState<ApplicationState>().RunPosted();
     RunHook(&Subsystem::OnResults);
     world.RunStarts();
