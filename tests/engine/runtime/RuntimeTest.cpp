@@ -71,9 +71,12 @@ TEST_F(Frame, ThreadPoolWorkWaitsForTheNextFrameOnAManualClockAndRunsThereInTurn
     EXPECT_EQ(results, expected);
     EXPECT_EQ(log.TakeErrors().size(), 1u);
 
-    // A kill before the next frame cuts off all of it, however the threads were scheduled.
+    // Paused frames hold it too, and a kill before the next running frame cuts off all of it, however the threads
+    // were scheduled.
     std::atomic<int> begun = 0;
+    Application::SetPaused(PauseReason::Minimised, true);
     for (int i = 0; i < 100; ++i) ThreadPool::Run([&] { ++begun; });
+    Seconds(2);
     Restart();
     EXPECT_EQ(begun, 0);
 }
