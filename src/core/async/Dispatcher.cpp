@@ -13,8 +13,17 @@
 namespace VantorFramework::Core {
 namespace {
 
+constexpr std::size_t kInitialRoom = 8;
+
 struct DispatcherState {
-    const std::thread::id maker = std::this_thread::get_id();
+    // Another thread may make it, by a hop before the dispatcher has started.
+    DispatcherState() {
+        backlog.reserve(kInitialRoom);
+        actions.reserve(kInitialRoom);
+    }
+
+    /// The thread that set the dispatcher up.
+    std::atomic<std::thread::id> maker;
     std::atomic<std::thread::id> mainThread;
     Ref<Dispatcher> instance;
     std::atomic<bool> queued = false;
@@ -23,33 +32,35 @@ struct DispatcherState {
     std::mutex mutex;
 };
 
-constexpr std::size_t kInitialRoom = 8;
-
 }  // namespace
 
 void Dispatcher::Initialize() {
     auto& state = RunState<DispatcherState>();
     if (state.instance) return;
-    state.backlog.reserve(kInitialRoom);
-    state.actions.reserve(kInitialRoom);
+    state.maker = std::this_thread::get_id();
     SceneObject& object = SceneObject::Create("Dispatcher");
     state.instance = object.AddComponent<Dispatcher>();
     object.KeepAcrossLoads();
 }
 
+// These three take a lease: another thread may call them while the run ends, when there is no main thread any more.
+
 bool Dispatcher::IsOnMainThread() {
-    return RunState<DispatcherState>().mainThread == std::this_thread::get_id();
+    const RunStateLease<DispatcherState> state;
+    return state && state->mainThread == std::this_thread::get_id();
 }
 
 bool Dispatcher::WasMadeOnThisThread() {
-    return RunState<DispatcherState>().maker == std::this_thread::get_id();
+    const RunStateLease<DispatcherState> state;
+    return state && state->maker == std::this_thread::get_id();
 }
 
 void Dispatcher::RunOnMainThread(std::function<void()> action) {
-    auto& state = RunState<DispatcherState>();
-    const std::lock_guard lock(state.mutex);
-    state.backlog.push_back(std::move(action));
-    state.queued = true;
+    const RunStateLease<DispatcherState> state;
+    if (!state) return;  // nothing would run it
+    const std::lock_guard lock(state->mutex);
+    state->backlog.push_back(std::move(action));
+    state->queued = true;
 }
 
 void Dispatcher::RunAsync(std::function<void()> action) {

@@ -16,7 +16,8 @@ public:
     /// The same, but true on the main thread from the start.
     static bool WasMadeOnThisThread();
 
-    /// Never at once: `action` runs in the next frame step. An error that leaves it is logged, and the rest run.
+    /// Never at once: `action` runs in the next frame step. An error that leaves it is logged, and the rest run. Once
+    /// the run has begun to end, `action` is dropped unrun.
     static void RunOnMainThread(std::function<void()> action);
 
     /// Runs `action` on the engine's thread pool.

@@ -45,6 +45,7 @@ public:
 
         /// Raises `NullReferenceError` when there is no promise.
         PromiseBody* operator->() const { return body_ ? body_ : ThrowEmpty(); }
+        PromiseBody& operator*() const { return *operator->(); }
         explicit operator bool() const { return body_ != nullptr; }
         bool operator==(const Hold&) const = default;
 
@@ -69,10 +70,12 @@ public:
     /// From now on, a callback that another thread adds is added by the main thread in its stead.
     void KeepOnMainThread() { keptOnMainThread_ = true; }
 
-    void Done(Action action);
-    void Progress(Action action);
-    void Catch(Action action);
+    void Done(Action action) { Add(List::Done, {std::move(action)}); }
+    void Progress(Action action) { Add(List::Progress, {std::move(action)}); }
+    void Catch(Action action) { Add(List::Fail, {std::move(action)}); }
     void Always(Action action);
+    /// `next` settles as this promise does, and reports its progress, after the callback. A chain of such links,
+    /// however long, settles and is let go in a loop rather than in a call a link.
     void Then(Action onSuccess, Action onError, Hold next);
 
     /// Logs the error and gives false when the promise is settled already.
@@ -89,23 +92,61 @@ protected:
     virtual void Dispose();
 
 private:
-    /// True when it has queued `add` for the main thread, and taken `action` for it.
-    bool HandOver(void (PromiseBody::*add)(Action), Action& action);
+    enum class List : std::uint8_t { Done, Fail, Progress };
+
+    /// A callback, and for a link of `Then`, the promise that the walk goes on to once the callback has run.
+    struct Entry {
+        Action action;
+        Hold next;
+    };
+
+    /// A list being walked. The walks that links lead on to stack up as these, not as calls.
+    struct Step {
+        Hold body;
+        List list;
+        std::size_t index;
+        /// A progress walk runs only the callbacks that were there when it began.
+        std::size_t end;
+        float progress;
+    };
+
+    void Add(List list, Entry entry);
+    /// True when it has queued the addition for the main thread, and taken `entry` for it.
+    bool HandOver(List list, Entry& entry);
+    /// Runs a callback added after the promise has settled, and walks its link's promise.
+    void RunNow(List list, const Entry& entry);
+    std::vector<Entry>& ListOf(List list);
+    const void* ArgumentOf(List list, const float& progress) const;
     bool ExpectPending(const char* complaint) const;
-    void Settle(PromiseState state, const std::vector<Action>& actions, const void* argument);
+    void MarkSettled(PromiseState state);
+
+    /// The walks under way on this thread, the innermost last.
+    static std::vector<Step>& Steps();
+    /// Settles `body`, or gives it progress, and stacks the walk of its list, unless it is settled already. `argument`
+    /// is the error or the progress. True when it has stacked it.
+    static bool Begin(const Hold& body, List list, const void* argument);
+    /// Walks until the walks stacked beyond the first `base` are done. A callback that throws ends them all.
+    static void Carry(std::size_t base);
+    /// Ends the innermost walk. A settled promise's lists go then.
+    static void Finish();
+
     void DropActions();
     void Finalize();
+    /// Puts a body that nobody holds back in its pool.
+    void Release();
 
     std::int32_t id_;
-    std::vector<Action> doneActions_;
-    std::vector<Action> progressActions_;
-    std::vector<Action> failActions_;
+    std::vector<Entry> doneActions_;
+    std::vector<Entry> progressActions_;
+    std::vector<Entry> failActions_;
     std::atomic<PromiseState> state_ = PromiseState::Pending;
     ErrorPtr exception_;
     void* result_;
     float progress_ = 0;
     bool keptOnMainThread_ = false;
     std::atomic<int> holders_ = 0;
+    /// Next in this thread's line of bodies waiting to be released.
+    PromiseBody* nextReleased_ = nullptr;
     PromisePool& pool_;
 };
 

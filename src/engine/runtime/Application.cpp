@@ -63,8 +63,10 @@ std::filesystem::path AssetsFolder() {
 }
 
 void Post(std::function<void()> action) {
-    const std::lock_guard lock(State().postedMutex);
-    State().posted.push_back(std::move(action));
+    const RunStateLease<ApplicationState> state;
+    if (!state) return;  // nothing would run it
+    const std::lock_guard lock(state->postedMutex);
+    state->posted.push_back(std::move(action));
 }
 
 void SetPaused(PauseReason reason, bool holds) {

@@ -23,7 +23,8 @@ const std::filesystem::path& FilesFolder();
 /// The shipped assets, found from the program's own path. Needs no `Runtime`.
 std::filesystem::path AssetsFolder();
 
-/// Runs `action` on the main thread early in the next unpaused frame, in the order posted. Any thread may post.
+/// Runs `action` on the main thread early in the next unpaused frame, in the order posted. Any thread may post; once
+/// the run has begun to end, `action` is dropped unrun.
 void Post(std::function<void()> action);
 
 /// The app is paused as long as any reason holds.

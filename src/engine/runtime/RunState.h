@@ -44,6 +44,11 @@ inline constinit StateSlot stateSlot{nullptr, []() -> void* { return new T(); },
 
 void* CreateState(StateSlot& slot);
 
+/// Whether a run is on and has not begun to end, and how many leases are out. Both last as long as the process, so
+/// that a thread may test them while no run exists.
+inline std::atomic<bool> runOpen = false;
+inline std::atomic<int> leases = 0;
+
 }  // namespace Detail
 
 /// The one `T` of this run: what would otherwise be a static. It is made at first use and destroyed with the `Runtime`,
@@ -60,5 +65,28 @@ template <class T>
 T* FindRunState() {
     return static_cast<T*>(Detail::stateSlot<T>.state.load(std::memory_order_acquire));
 }
+
+/// The `T` of this run for a thread other than the main one. Once the run has begun to end it is refused: then it holds
+/// nothing, and the caller drops what it brought. The run's end waits for every lease to go before it destroys
+/// anything, so keep one only for a short step that never waits for the main thread.
+template <class T>
+class RunStateLease {
+public:
+    RunStateLease() {
+        // Counted before the test, as the end clears the flag before it counts: one of the two sees the other.
+        Detail::leases.fetch_add(1);
+        if (Detail::runOpen.load()) state_ = &RunState<T>();
+    }
+    ~RunStateLease() { Detail::leases.fetch_sub(1); }
+    RunStateLease(const RunStateLease&) = delete;
+    RunStateLease& operator=(const RunStateLease&) = delete;
+
+    explicit operator bool() const { return state_ != nullptr; }
+    T* operator->() const { return state_; }
+    T& operator*() const { return *state_; }
+
+private:
+    T* state_ = nullptr;
+};
 
 }  // namespace Engine

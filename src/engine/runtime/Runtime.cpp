@@ -1,6 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "base/errors/Error.h"
 #include "engine/assets/Resources.h"
@@ -17,24 +19,27 @@
 namespace Engine {
 namespace {
 
-Runtime* current = nullptr;
+/// Read by a thread that makes a state, which a lease lets it do while the run is open.
+std::atomic<Runtime*> current = nullptr;
 
 }  // namespace
 
 void* Detail::CreateState(StateSlot& slot) {
-    if (!current) throw InvalidOperationError("The engine is not running");
-    const std::lock_guard lock(current->statesMutex_);
+    Runtime* runtime = current;
+    if (!runtime) throw InvalidOperationError("The engine is not running");
+    const std::lock_guard lock(runtime->statesMutex_);
     if (slot.state) return slot.state;
     void* state = slot.create();
     slot.state = state;
-    current->states_.push_back(&slot);
-    if (Subsystem* subsystem = slot.asSubsystem(state)) current->subsystems_.push_back(subsystem);
+    runtime->states_.push_back(&slot);
+    if (Subsystem* subsystem = slot.asSubsystem(state)) runtime->subsystems_.push_back(subsystem);
     return state;
 }
 
 Runtime::Runtime(RuntimeOptions options) : clock_(options.clock), frameDue_(clock_->Seconds()) {
     if (current) throw InvalidOperationError("The engine is already running");
     current = this;
+    Detail::runOpen = true;
     try {
         Start(std::move(options));
     } catch (...) {
@@ -58,6 +63,8 @@ void Runtime::Start(RuntimeOptions options) {
 }
 
 void Runtime::ShutDown() {
+    Detail::runOpen = false;
+    while (Detail::leases.load() > 0) std::this_thread::yield();
     if (auto* pool = FindRunState<ThreadPool>()) pool->Stop();
     if (auto* world = FindRunState<World>()) world->DestroyEverything();
     while (true) {
@@ -100,7 +107,7 @@ void Runtime::Simulate() {
     auto& world = RunState<World>();
     auto& time = RunState<TimeState>();
 
-    if (auto* pool = FindRunState<ThreadPool>(); pool && clock_->IsManual()) pool->WaitUntilIdle();
+    if (auto* pool = FindRunState<ThreadPool>(); pool && clock_->IsManual()) pool->RunHeldWork();
     RunState<ApplicationState>().RunPosted();
     RunHook(&Subsystem::OnResults);
     world.RunStarts();

@@ -23,10 +23,14 @@ void WriteTrailers(const std::filesystem::path& assetsFolder) {
     std::filesystem::create_directories(folder);
     const Catalogue catalogue = Catalogue::Load(assetsFolder);
     for (const InventedGame& game : catalogue.games) {
-        Engine::Mp4Writer video(folder / (game.name + ".mp4"), kWidth, kHeight, kFramesPerSecond);
+        // A sandbox that runs meanwhile goes on serving the last build's copy whole, never one half written.
+        const std::filesystem::path file = folder / (game.name + ".mp4");
+        const std::filesystem::path draft = folder / (game.name + ".draft.mp4");
+        Engine::Mp4Writer video(draft, kWidth, kHeight, kFramesPerSecond);
         for (int frame = 0; frame < kFrames; ++frame)
             video.Add(Engine::Bitmap::FromSvg(DrawTrailerScene(game.name, 1.0f * frame / kFrames), kWidth, kHeight));
         video.Finish();
+        std::filesystem::rename(draft, file);
     }
 }
 

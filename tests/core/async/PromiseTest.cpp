@@ -121,6 +121,50 @@ TEST_F(Promises, AReleasedPromiseComesBackNewAndASettledOneBreaksItsCycles) {
     EXPECT_EQ(trace, "always 0 catch no ");
 }
 
+TEST_F(Promises, AFollowOnRunsItsCallbacksBeforeThoseAddedAfterItsLink) {
+    const auto source = Promise<>::Create();
+    source.Then([&] { trace += "link "; }).Then().Done([&] { trace += "follow-on "; });
+    source.Done([&] { trace += "after "; });
+    const IPromise<> throwing = source.Then().Done([] { throw Error("broken"); }).Then();
+    source.Done([] { FAIL(); });
+    EXPECT_THROW(source.Resolve(), Error);
+    EXPECT_EQ(trace, "link follow-on after ");
+    EXPECT_TRUE(throwing.IsPending());
+}
+
+TEST_F(Promises, ALongChainSettlesAndIsLetGoWithoutACallALink) {
+    constexpr int kLinks = 300'000;
+    const std::int64_t before = PromiseBody::PendingCount();
+    const ErrorPtr error = Error("no").Share();
+    for (const bool resolves : {true, false}) {
+        const auto source = Promise<int>::Create();
+        int links = 0;
+        float progress = 0;
+        IPromise<> chain = source.Then([&](int) { ++links; });
+        for (int link = 1; link < kLinks; ++link) chain = chain.Then([&] { ++links; });
+        chain.Progress([&](float value) { progress = value; }).Catch([&](const ErrorPtr& caught) {
+            EXPECT_EQ(caught, error);
+            links = -1;
+        });
+        source.ReportProgress(0.5f);
+        EXPECT_EQ(progress, 0.5f);
+        if (resolves)
+            source.Resolve(1);
+        else
+            source.Reject(error);
+        EXPECT_EQ(links, resolves ? kLinks : -1);
+        EXPECT_EQ(chain.CurrentState(), resolves ? PromiseState::Resolved : PromiseState::Rejected);
+    }
+
+    auto unsettled = Promise<>::Create();
+    IPromise<> chain = unsettled;
+    for (int link = 0; link < kLinks; ++link) chain = chain.Then();
+    chain = IPromise<>();
+    EXPECT_EQ(PromiseBody::PendingCount(), before + kLinks + 1);
+    unsettled = Promise<>();
+    EXPECT_EQ(PromiseBody::PendingCount(), before);
+}
+
 TEST_F(Promises, APromiseCountsAsPendingUntilItIsSettledOrLetGo) {
     const std::int64_t before = PromiseBody::PendingCount();
     auto resolved = Promise<int>::Create();
@@ -178,6 +222,40 @@ TEST_F(Promises, TheDispatcherRunsOneBatchAFrameAndGoesOnPastAThrow) {
     Frames(2);
     EXPECT_EQ(trace, "acb");
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Promises, HopsFromOtherThreadsWhileRunsEndAreDropped) {
+    std::atomic<int> hops = 0;
+    std::atomic<bool> stop = false;
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                Dispatcher::RunOnMainThread([] {});
+                Promise<int>::Create().Resolve(1, true);
+                Promise<>::Create().ResolveOnMainThread();
+                ++hops;
+            }
+        });
+    }
+    const auto hopsGoOn = [&] {
+        for (const int before = hops; hops < before + 200;) std::this_thread::yield();
+    };
+    bool late = false;
+    for (int run = 0; run < 3; ++run) {
+        hopsGoOn();
+        Frames();
+        runtime.reset();
+        hopsGoOn();
+        Dispatcher::RunOnMainThread([&] { late = true; });
+        EXPECT_FALSE(Dispatcher::IsOnMainThread());
+        Restart();
+        StartFramework();
+        Frames(2);
+    }
+    stop = true;
+    workers.clear();
+    EXPECT_FALSE(late);
 }
 
 }  // namespace

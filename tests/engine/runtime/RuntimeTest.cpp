@@ -60,13 +60,25 @@ TEST_F(Frame, RunKeepsTheTargetRateUntilTheQuit) {
     EXPECT_EQ(Time::Frame(), 89);
 }
 
-TEST_F(Frame, ThreadPoolResultsArriveInTheNextFrameOnAManualClock) {
-    int results = 0;
-    for (int i = 0; i < 100; ++i) ThreadPool::Run([&] { Application::Post([&] { ++results; }); });
+TEST_F(Frame, ThreadPoolWorkWaitsForTheNextFrameOnAManualClockAndRunsThereInTurn) {
+    std::vector<int> results, expected;
+    for (int i = 0; i < 100; ++i) {
+        ThreadPool::Run([&, i] { Application::Post([&, i] { results.push_back(i); }); });
+        expected.push_back(i);
+    }
     ThreadPool::Run([] { throw IoError("broken"); });
     Frames();
-    EXPECT_EQ(results, 100);
+    EXPECT_EQ(results, expected);
     EXPECT_EQ(log.TakeErrors().size(), 1u);
+
+    // Paused frames hold it too, and a kill before the next running frame cuts off all of it, however the threads
+    // were scheduled.
+    std::atomic<int> begun = 0;
+    Application::SetPaused(PauseReason::Minimised, true);
+    for (int i = 0; i < 100; ++i) ThreadPool::Run([&] { ++begun; });
+    Seconds(2);
+    Restart();
+    EXPECT_EQ(begun, 0);
 }
 
 TEST_F(Frame, ANewRunStartsWithNewStateAndASeedGivesOneSequence) {
