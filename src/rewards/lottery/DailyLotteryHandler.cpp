@@ -29,8 +29,13 @@ struct DailyLotteryHandler::RegisterTicketResponse : Response {
 };
 
 IPromise<> DailyLotteryHandler::FetchLotteryData() {
-    if (GetTimeTillNextRaffle() > TimeSpan()) return Promise<>::Resolved();
+    if (!othersData_ && GetTimeTillNextRaffle() > TimeSpan()) return Promise<>::Resolved();
     return ReadData();
+}
+
+void DailyLotteryHandler::ForgetPlayer() {
+    othersData_ = true;
+    ReadData().Catch([](const ErrorPtr&) {});
 }
 
 IPromise<> DailyLotteryHandler::ReadData() {
@@ -121,6 +126,7 @@ void DailyLotteryHandler::Keep(const std::optional<DailyLotteryData>& data) {
     // The instant lotteries' cooldowns hang on this data too, so a reply without any leaves the last.
     if (!data) return;
     data_ = data;
+    othersData_ = false;
     secondsSinceLastServerTimeReceived_ = Time::Real();
 }
 

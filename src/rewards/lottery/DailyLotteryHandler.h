@@ -16,8 +16,10 @@ public:
     /// Raised when a registration or a claim brings new data, or its read-back does.
     Event<> OnDataUdpated;
 
-    /// Calls the server only once the next draw is due.
+    /// Calls the server only once the next draw is due, or when the data held is another player's.
     IPromise<> FetchLotteryData();
+    /// The data held is the player's before: it is read again now, and by every fetch until a read has come.
+    void ForgetPlayer();
     IPromise<> RegisterTicket(std::vector<int> numbers);
     IPromise<DailyRaffleResult> ClaimReward();
 
@@ -53,6 +55,7 @@ private:
     /// The real time at which `data_` arrived.
     double secondsSinceLastServerTimeReceived_ = 0;
     std::optional<DailyLotteryData> data_;
+    bool othersData_ = false;
 };
 
 }  // namespace TovarinSDK::Lottery

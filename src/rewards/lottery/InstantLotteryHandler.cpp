@@ -58,6 +58,11 @@ IPromise<std::vector<InstantLotteryState>> InstantLotteryHandler::FetchLotteries
     return fetched;
 }
 
+void InstantLotteryHandler::ForgetPlayer() {
+    instantLotteriesBuffer_.clear();
+    FetchLotteries();
+}
+
 const InstantLotteryConfig* InstantLotteryHandler::GetConfig(const std::string& id) const {
     return FindById(config_->instantLotteries, id);
 }

@@ -56,6 +56,8 @@ public:
     /// Never rejects: after a failure it gives the states it had.
     IPromise<std::vector<InstantLotteryState>> FetchLotteries();
     const std::vector<InstantLotteryState>& GetLotteries() const { return instantLotteriesBuffer_; }
+    /// The states held are the player's before: none is kept, and the new player's are read.
+    void ForgetPlayer();
 
     /// Null for an unknown id.
     const InstantLotteryConfig* GetConfig(const std::string& id) const;

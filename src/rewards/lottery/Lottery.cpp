@@ -16,6 +16,7 @@ struct LotteryService {
     Ref<ICloudConfigManager> cloudConfig;
     Ref<ICloudScriptManager> scripts;
     Ref<IWalletManager> wallet;
+    Ref<ICloudAuthentication> auth;
     std::optional<InstantLotteryHandler> instantLotteries;
     std::optional<DailyLotteryHandler> daily;
     std::optional<SlotMachineHandler> slotMachine;
@@ -42,6 +43,7 @@ IPromise<> Lottery::Init() {
             service.cloudConfig = app.CloudConfig();
             service.scripts = app.Script();
             service.wallet = app.Wallet();
+            service.auth = app.Auth();
             service.config = std::make_shared<LotteryConfig>();
             Load();
         });
@@ -62,6 +64,12 @@ void Lottery::Load() {
         service.instantLotteries.emplace(service.scripts, service.wallet, service.config);
         service.daily.emplace(service.scripts, service.wallet, service.config);
         service.slotMachine.emplace(service.scripts, service.wallet, service.config);
+        // What the handlers hold is one player's; each handler made by a reload replaces the subscription with it.
+        if (service.auth) {
+            service.auth->OnPlayerChanged.Add(&*service.instantLotteries,
+                                              [&service] { service.instantLotteries->ForgetPlayer(); });
+            service.auth->OnPlayerChanged.Add(&*service.daily, [&service] { service.daily->ForgetPlayer(); });
+        }
         service.instantLotteries->FetchLotteries().Done([&service, loaded] {
             service.daily->FetchLotteryData()
                 .Done([&service, loaded] {

@@ -2,6 +2,7 @@
 
 #include "base/numbers/Saturating.h"
 #include "core/async/MapResult.h"
+#include "core/services/backend/ICloudAuthentication.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/rewards/IWalletManager.h"
 #include "core/services/rewards/PaidCall.h"
@@ -51,9 +52,17 @@ void OpenStorePage(const Offer& offer) {
 
 IPromise<> TovarinOfferWall::GetInitPromise() {
     cloudScript_ = App().GetModule<ICloudScriptManager>();
+    if (const auto auth = App().GetModule<ICloudAuthentication>()) {
+        auth->OnPlayerChanged.Add(this, &TovarinOfferWall::Auth_OnPlayerChanged);
+    }
     const auto started = Promise<>::Create();
     FetchOffersData().Always([started] { started.Resolve(); });
     return started;
+}
+
+void TovarinOfferWall::Auth_OnPlayerChanged() {
+    offers_.clear();
+    lastFetchTime_ = 0;
 }
 
 std::vector<TovarinOfferWall::Entry> TovarinOfferWall::GetOffers() {

@@ -40,6 +40,8 @@ private:
     struct ClaimOfferRewardRequest;
 
     IPromise<> GetInitPromise() override;
+    /// The offers held are the player's before: none is listed until the next fetch, which waits for no pause.
+    void Auth_OnPlayerChanged();
 
     /// Resolves with the reply of an action that the server carried out. A `paying` one leaves the balance on show.
     template <class Reply>

@@ -1,3 +1,4 @@
+#include "core/services/backend/ICloudAuthentication.h"
 #include "rewards/lottery/Lottery.h"
 #include "support/SdkTest.h"
 
@@ -112,6 +113,30 @@ TEST_F(Lotteries, ASpinThatTheServerRanIsPaidOnceWhateverItsReplyAndShowsInTheBa
         EXPECT_EQ(Lottery::Instant().GetLotteryAttemptsLeft(kWheel), 9 - spins);
     }
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("found 7")));
+}
+
+TEST_F(Lotteries, WhatTheyHoldIsThePlayersLoggedIn) {
+    Start();
+    InstantLotteryHandler& instant = Lottery::Instant();
+    ASSERT_EQ(Enroll(), Success);
+    ASSERT_EQ(instant.GetLotteryAttemptsLeft(kWheel), 2);
+    auto& auth = Get<VantorFramework::Core::ICloudAuthentication>();
+
+    auth.Logout();
+    EXPECT_EQ(instant.GetLotteryAttemptsLeft(kWheel), 0) << "no player's spins are shown while nobody is logged in";
+    EXPECT_FALSE(instant.IsOnCooldown(kWheel));
+
+    // The raffle's next draw is a day off, yet its data is the logged-in player's only once it is read again: the
+    // read that the login brings is lost, so the next fetch reads.
+    Traffic().Inject("GetDailyLotteryData", Fault::RequestLost(), 1);
+    EXPECT_EQ(Await(auth.LoginWithDeviceId()), VantorFramework::Core::CloudActionResult::Success);
+    Seconds(2);
+    EXPECT_EQ(instant.GetLotteryAttemptsLeft(kWheel), 2);
+    const int reads = Traffic().Count("GetDailyLotteryData");
+    Await(Lottery::Daily().FetchLotteryData());
+    EXPECT_EQ(Traffic().Count("GetDailyLotteryData"), reads + 1);
+    Await(Lottery::Daily().FetchLotteryData());
+    EXPECT_EQ(Traffic().Count("GetDailyLotteryData"), reads + 1) << "once read, it waits for the draw again";
 }
 
 TEST_F(Lotteries, AConditionUnlocksThroughOtherLotteries) {

@@ -1,3 +1,4 @@
+#include "core/services/backend/ICloudAuthentication.h"
 #include "core/services/device/IServerTime.h"
 #include "core/services/rewards/IWalletManager.h"
 #include "core/services/windows/IWindowsManager.h"
@@ -44,6 +45,21 @@ TEST_F(OfferWallTest, AnOfferIsAcceptedWaitedForAndClaimed) {
     ASSERT_TRUE(RunUntil([] { return User::SeesText("REWARDED"); }));
     EXPECT_EQ(Tovarin::Kovits().Value(), 120);
     EXPECT_EQ(web.Balance(), 120);
+}
+
+TEST_F(OfferWallTest, TheOffersListedAreThePlayersLoggedIn) {
+    Await(Wall().FetchOffersData());
+    ASSERT_FALSE(Wall().GetOffers().empty());
+    auto& auth = Get<ICloudAuthentication>();
+
+    auth.Logout();
+    EXPECT_TRUE(Wall().GetOffers().empty());
+    EXPECT_EQ(Await(auth.LoginWithDeviceId()), CloudActionResult::Success);
+    const int reads = Traffic().Count("GetOfferWalls");
+    // Within the pause after the last read, which was the player's before.
+    Await(Wall().FetchOffersData());
+    EXPECT_EQ(Traffic().Count("GetOfferWalls"), reads + 1);
+    EXPECT_FALSE(Wall().GetOffers().empty());
 }
 
 TEST_F(OfferWallTest, ARowGivenAnotherOfferShowsThatOffersIconAlone) {
