@@ -19,13 +19,16 @@ struct Wallet {
     DESCRIBE(Wallet, (), rubyCredits, country)
 };
 
-/// A wallet as one reply gives it.
-struct ServerWallet : Wallet {
+/// A wallet as one reply gives it, under the same keys as `Wallet`.
+struct ServerWallet {
+    /// None in a reply that gives no balance, which is no answer about the balance: not 0.
+    std::optional<int> rubyCredits;
+    std::optional<std::string> country;
     /// The server's count of the player's ledger changes when the balance was taken: of two balances, the one with the
     /// larger count is the later. None from a backend that keeps no count.
     std::optional<std::int64_t> version;
 
-    DESCRIBE(ServerWallet, (Wallet), version)
+    DESCRIBE(ServerWallet, (), rubyCredits, country, version)
 };
 
 }  // namespace VantorFramework::SharedData

@@ -187,6 +187,26 @@ TEST_F(WalletTest, AReplyWithoutACountryStoresNone) {
     EXPECT_EQ(Preferences::GetString("Wallet"), R"({"rubyCredits":7,"country":null,"player":")" + web.Player() + "\"}");
 }
 
+TEST_F(WalletTest, AReplyThatGivesNoBalanceIsNoAnswerAboutIt) {
+    Boot();
+    web.Backend().Grant(web.Player(), 9);
+    Await(Wallet().Refresh());
+    ASSERT_EQ(Wallet().Credits().Value(), 9);
+    for (const char* reply : {"{}", R"({"code":200})", R"({"country":"FR"})"}) {
+        SCOPED_TRACE(reply);
+        // A read's reply keeps the balance shown; a paid call's is read back.
+        Traffic().Inject("GetWallet", Fault::FunctionResult(reply), 1);
+        Await(Wallet().Refresh());
+        EXPECT_EQ(Wallet().Credits().Value(), 9);
+        EXPECT_EQ(Wallet().Country(), "US");
+        Traffic().ForgetCalls();
+        SharedData::ServerWallet given = Json::Read<SharedData::ServerWallet>(reply);
+        Await(Wallet().EndChange(Wallet().BeginChange(), given));
+        EXPECT_EQ(Traffic().Count("GetWallet"), 1);
+        EXPECT_EQ(Wallet().Credits().Value(), 9);
+    }
+}
+
 TEST_F(WalletTest, EachResumeReadsOnceAndTellsListenersEvenWhenTheReadFails) {
     Boot();
     web.Backend().Grant(web.Player(), 9);
@@ -247,7 +267,7 @@ TEST_F(WalletTest, APaidCallsBalanceIsOrderedByTheServersCountElseByWhenItWasSen
     web.Backend().Grant(web.Player(), 40);
     Traffic().ForgetCalls();
     const auto Paid = [](int credits, std::optional<std::int64_t> version) {
-        return SharedData::ServerWallet{{credits, "US"}, version};
+        return SharedData::ServerWallet{credits, "US", version};
     };
 
     const auto first = Wallet().BeginChange();

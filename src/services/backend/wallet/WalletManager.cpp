@@ -27,7 +27,7 @@ IPromise<> WalletManager::Refresh() {
     const auto promise = Promise<>::Create();
     const auto apply = [this, promise, read = ++changes_](const CloudScriptResult<SharedData::ServerWallet>& result) {
         // The session answers only while the player asked for is the one logged in, who is the one shown.
-        if (result.Ok()) {
+        if (result.Ok() && result.reply.rubyCredits) {
             bool byVersion = false;
             if (!IsOlder(read, result.reply.version, byVersion)) Apply(result.reply, read);
         }
@@ -55,9 +55,9 @@ IWalletManager::Sending WalletManager::BeginChange() {
 IPromise<> WalletManager::EndChange(const Sending& sending, const std::optional<SharedData::ServerWallet>& wallet) {
     if (sending.player != ShownPlayer()) return Promise<>::Resolved();
     bool byVersion = false;
-    if (!wallet || IsOlder(sending.order, wallet->version, byVersion)) {
+    if (!wallet || !wallet->rubyCredits || IsOlder(sending.order, wallet->version, byVersion)) {
         // Of two balances ordered by when they were sent, the server may have taken the earlier one last.
-        return wallet && byVersion ? Promise<>::Resolved() : Refresh();
+        return wallet && wallet->rubyCredits && byVersion ? Promise<>::Resolved() : Refresh();
     }
     Apply(*wallet, sending.order);
     Show();
@@ -75,7 +75,8 @@ void WalletManager::Apply(const SharedData::ServerWallet& wallet, unsigned order
     shownChange_ = std::max(shownChange_, order);
     shownVersion_ = wallet.version;
     versionPlayer_ = ShownPlayer();
-    static_cast<SharedData::Wallet&>(wallet_) = wallet;
+    wallet_.rubyCredits = *wallet.rubyCredits;
+    wallet_.country = wallet.country;
     wallet_.player = ShownPlayer();
     App().Serializator()->Serialize(wallet_);
 }

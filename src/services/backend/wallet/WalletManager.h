@@ -29,7 +29,8 @@ struct Wallet : SharedData::Wallet {
 /// server may have served it last.
 class WalletManager final : public Core::Module, public Core::IWalletManager {
 public:
-    /// Resolves once the reply is applied. Never rejects: a failed read shows the last known balance.
+    /// Resolves once the reply is applied. Never rejects: a failed read, or a reply that gives no balance, shows the
+    /// last known balance.
     Core::IPromise<> Refresh() override;
     void ForceRefresh(int amount) override;
     Sending BeginChange() override;
