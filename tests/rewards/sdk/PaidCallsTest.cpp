@@ -100,7 +100,9 @@ TEST_P(PaidCallsFaultTest, EveryPaidCallWhoseReplyWentWrongEndsOnTheLedgersBalan
         path.call();
         EXPECT_EQ(web.Balance(), before + path.paid);
         EXPECT_EQ(Shown(), web.Balance());
-        if (path.ownData) EXPECT_TRUE(path.ownData());
+        if (path.ownData) {
+            EXPECT_TRUE(path.ownData());
+        }
     }
     log.TakeErrors();
 }
